@@ -1,0 +1,26 @@
+// Conversion between pixel formats and types, and pixel transfer. Failures print their reason and record no GL error.
+#pragma once
+
+#include "pixel_state.h"
+#include "textures/image.h"
+
+namespace tarno {
+
+// Whether pixel_convert can do it; if not, it prints why. Ask before changing anything: after a yes, converting an
+// image that isn't empty can fail only for lack of memory. Any encoding of known size and layout converts to itself.
+bool pixel_convertible(pixel_encoding from, pixel_encoding to);
+
+// Converts between two images of one size that don't overlap. An empty image is a failure, and a failure writes
+// nothing. Of `maps` only what applies to GL_COLOR_INDEX sources is read: scale and bias are a step of their own.
+bool pixel_convert(const image_view& source, const image_span& destination, const pixel_transfer_state& maps);
+
+// The same into a new image, also when the encoding stays.
+std::optional<image> pixel_convert(const image_view& source, pixel_encoding to, const pixel_transfer_state& maps);
+
+// Scales, biases and clamps every channel in place. An unsupported type leaves the pixels as they were.
+bool apply_pixel_transfer(const image_span& pixels, const pixel_transfer_state& transfer);
+
+// Scale and bias for the raster operations, which work on RGBA bytes. `channel` is 0 for red to 3 for alpha.
+std::uint8_t transfer_byte(std::uint8_t value, std::size_t channel, const pixel_transfer_state& transfer);
+
+}  // namespace tarno

@@ -1,0 +1,40 @@
+// The format and size in which GLES gets a desktop texture, under the configuration and the hardware's abilities.
+#pragma once
+
+#include <cstdint>
+
+#include "textures/pixel_format.h"
+
+namespace tarno {
+
+struct gles_internal_format {
+  GLenum internal_format = GL_RGBA;  // what the texture reports from now on
+  GLenum format_class = GL_RGBA;     // what it is uploaded as: see internal_format_upload
+};
+
+// `given` is the encoding of the application's pixels.
+gles_internal_format internal_format_to_gles(GLenum internal_format, pixel_encoding given);
+
+pixel_encoding internal_format_upload(GLenum format_class);
+
+// How the texture environment reads a texture. The values are the codes of the fixed-function key.
+enum fpe_format_class : std::uint8_t {
+  fpe_format_rgba,
+  fpe_format_rgb,
+  fpe_format_intensity,
+  fpe_format_luminance_alpha,
+  fpe_format_luminance,
+  fpe_format_alpha
+};
+
+// From the internal format as the application gave it.
+fpe_format_class fpe_format_of(GLenum internal_format);
+
+// How many times a ZURUZ_SHRINK mode halves a texture, judged by the size at level 0 that this level implies. Neither
+// the size nor the level may be negative.
+int shrink_level(int mode, int width, int height, int level);
+
+// The smallest power of two that is not below n, and 0 for 0 or less. It stops at 2^30, the largest that an int holds.
+int npot(int n);
+
+}  // namespace tarno
