@@ -14,6 +14,11 @@ namespace tarno {
 // No image spans more, so that its size fits a GLint and arithmetic on its offsets is safe on 32-bit machines.
 inline constexpr std::size_t max_image_bytes = std::numeric_limits<GLint>::max();
 
+constexpr std::uint64_t align_up(std::uint64_t bytes, int alignment) {
+  const auto step = static_cast<std::uint64_t>(alignment);
+  return (bytes + step - 1) / step * step;
+}
+
 // Rows of pixels at any address, aligned or not. Only the pixels belong to it: the gaps between rows are never read or
 // written, and nothing follows the last row. With null `pixels` it is just a size, as in an upload without data.
 template <class Byte>
@@ -64,7 +69,7 @@ class image {
 // Both have the same size and pixel size.
 void copy_pixels(const image_view& source, const image_span& destination);
 
-// Nothing when memory runs out.
+// Nothing when memory runs out. A view without pixels gives an image without.
 std::optional<image> copy_image(const image_view& source);
 
 // GLES has no row length, only an alignment. This is the smallest under which it steps through the rows as they lie;

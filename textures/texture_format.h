@@ -1,8 +1,7 @@
 // The format and size in which GLES gets a desktop texture, under the configuration and the hardware's abilities.
 #pragma once
 
-#include <cstdint>
-
+#include "fpe_codes.h"
 #include "textures/pixel_format.h"
 
 namespace tarno {
@@ -17,18 +16,8 @@ gles_internal_format internal_format_to_gles(GLenum internal_format, pixel_encod
 
 pixel_encoding internal_format_upload(GLenum format_class);
 
-// How the texture environment reads a texture. The values are the codes of the fixed-function key.
-enum fpe_format_class : std::uint8_t {
-  fpe_format_rgba,
-  fpe_format_rgb,
-  fpe_format_intensity,
-  fpe_format_luminance_alpha,
-  fpe_format_luminance,
-  fpe_format_alpha
-};
-
-// From the internal format as the application gave it.
-fpe_format_class fpe_format_of(GLenum internal_format);
+// How the texture environment reads a texture, from the internal format as the application gave it.
+texture_format_code fpe_format_of(GLenum internal_format);
 
 // How many times a ZURUZ_SHRINK mode halves a texture, judged by the size at level 0 that this level implies. Neither
 // the size nor the level may be negative.

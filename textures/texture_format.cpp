@@ -1,0 +1,171 @@
+#include "textures/texture_format.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "configuration.h"
+#include "hardware_caps.h"
+
+namespace tarno {
+namespace {
+
+constexpr gles_internal_format reported_as_uploaded(GLenum format) { return {format, format}; }
+
+GLenum luminance_alpha_class() { return configuration.no_lum_alpha ? GL_RGBA : GL_LUMINANCE_ALPHA; }
+
+GLenum bgra_class() { return hardware_caps.bgra ? GL_BGRA : GL_RGBA; }
+
+// An unsized internal format follows 16-bit pixels, unless those are to be avoided.
+bool stays_packed(pixel_encoding given, pixel_encoding packed) {
+  return given == packed && !configuration.avoid_16bits;
+}
+
+// A size at level 0, which a high level can take beyond an int.
+struct base_size {
+  std::int64_t width;
+  std::int64_t height;
+
+  std::int64_t longer_side() const { return std::max(width, height); }
+};
+
+// Whether one side is longer than `limit` and the other than `thinnest`. The width counts as the long side only when
+// both are multiples of `multiple`.
+bool worth_halving(base_size size, int limit, int thinnest, int multiple = 1) {
+  const bool divides = size.width % multiple == 0 && size.height % multiple == 0;
+  if (divides && size.width > limit) return size.height > thinnest;
+  return size.height > limit && size.width > thinnest;
+}
+
+int halvings_down_to(base_size size, int limit, int thinnest) {
+  int count = 0;
+  for (; worth_halving(size, limit, thinnest); ++count) size = {size.width / 2, size.height / 2};
+  return count;
+}
+
+int halvings_above(base_size size, int once, int twice) {
+  if (size.longer_side() > twice) return 2;
+  return size.longer_side() > once ? 1 : 0;
+}
+
+}  // namespace
+
+gles_internal_format internal_format_to_gles(GLenum internal_format, pixel_encoding given) {
+  switch (internal_format) {
+    case 1:
+    case GL_R:
+    case GL_LUMINANCE:
+    case GL_LUMINANCE8:
+    case GL_LUMINANCE16: return reported_as_uploaded(GL_LUMINANCE);
+    case GL_ALPHA:
+    case GL_ALPHA8: return reported_as_uploaded(GL_ALPHA);
+    case 2:
+    case GL_RG:
+    case GL_LUMINANCE_ALPHA:
+    case GL_LUMINANCE4_ALPHA4:
+    case GL_LUMINANCE8_ALPHA8:
+    case GL_LUMINANCE16_ALPHA16: return {GL_LUMINANCE_ALPHA, luminance_alpha_class()};
+    case GL_RGB: return reported_as_uploaded(stays_packed(given, rgb565) ? GL_RGB5 : GL_RGB);
+    case 3:
+    case GL_BGR:
+    case GL_RGB8:
+    case GL_RGB16:
+    case GL_RGB16F:
+    case GL_RGB32F: return reported_as_uploaded(GL_RGB);
+    case GL_RGBA:
+      if (stays_packed(given, rgba5551)) return reported_as_uploaded(GL_RGB5_A1);
+      if (stays_packed(given, rgba4444)) return reported_as_uploaded(GL_RGBA4);
+      [[fallthrough]];
+    case 4:
+    case GL_RGBA8:
+    case GL_RGB10_A2:
+    case GL_RGBA16:
+    case GL_RGBA16F:
+    case GL_RGBA32F: return reported_as_uploaded(given.format == GL_BGRA ? bgra_class() : GL_RGBA);
+    case GL_BGRA: return reported_as_uploaded(bgra_class());
+    case GL_RGB5:
+    case GL_RGBA4:
+    case GL_RGB5_A1: return reported_as_uploaded(internal_format);
+    case GL_COMPRESSED_RGB:
+    case GL_COMPRESSED_RGB_S3TC_DXT1_EXT: return {GL_COMPRESSED_RGB, GL_RGB};
+    case GL_COMPRESSED_RGBA:
+    case GL_COMPRESSED_RGBA_S3TC_DXT1_EXT:
+    case GL_COMPRESSED_RGBA_S3TC_DXT3_EXT:
+    case GL_COMPRESSED_RGBA_S3TC_DXT5_EXT: return {GL_COMPRESSED_RGBA, GL_RGBA};
+    case GL_COMPRESSED_ALPHA: return {GL_COMPRESSED_RGBA, GL_ALPHA};
+    case GL_COMPRESSED_LUMINANCE: return {GL_COMPRESSED_RGB, GL_LUMINANCE};
+    case GL_COMPRESSED_LUMINANCE_ALPHA: return {GL_COMPRESSED_RGBA, luminance_alpha_class()};
+    default: return reported_as_uploaded(GL_RGBA);
+  }
+}
+
+pixel_encoding internal_format_upload(GLenum format_class) {
+  switch (format_class) {
+    case GL_ALPHA:
+    case GL_LUMINANCE: return {format_class, GL_UNSIGNED_BYTE};
+    case GL_LUMINANCE_ALPHA: return {luminance_alpha_class(), GL_UNSIGNED_BYTE};
+    case GL_RGB: return configuration.avoid_24bits ? rgba8 : rgb8;
+    case GL_RGB5: return rgb565;
+    case GL_RGBA4: return rgba4444;
+    case GL_RGB5_A1: return rgba5551;
+    case GL_BGRA: return {bgra_class(), GL_UNSIGNED_BYTE};
+    default: return rgba8;
+  }
+}
+
+texture_format_code fpe_format_of(GLenum internal_format) {
+  switch (internal_format) {
+    case 1:
+    case GL_LUMINANCE:
+    case GL_LUMINANCE4:
+    case GL_LUMINANCE8:
+    case GL_LUMINANCE16: return texture_format_code::luminance;
+    case 2:
+    case GL_LUMINANCE_ALPHA:
+    case GL_LUMINANCE4_ALPHA4:
+    case GL_LUMINANCE8_ALPHA8:
+    case GL_LUMINANCE16_ALPHA16: return texture_format_code::luminance_alpha;
+    case 3:
+    case GL_RGB:
+    case GL_RGB5:
+    case GL_RGB8:
+    case GL_RGB16:
+    case GL_COMPRESSED_RGB:
+    case GL_COMPRESSED_RGB_S3TC_DXT1_EXT: return texture_format_code::rgb;
+    case GL_ALPHA:
+    case GL_ALPHA4:
+    case GL_ALPHA8:
+    case GL_ALPHA16: return texture_format_code::alpha;
+    case GL_INTENSITY:
+    case GL_INTENSITY8:
+    case GL_INTENSITY16: return texture_format_code::intensity;
+    default: return texture_format_code::rgba;
+  }
+}
+
+int shrink_level(int mode, int width, int height, int level) {
+  const int shift = std::min(level, 31);
+  const base_size size{std::int64_t{width} << shift, std::int64_t{height} << shift};
+  switch (mode) {
+    case 1: return size.width > 1 && size.height > 1 ? 1 : 0;
+    case 2:
+    case 7: return worth_halving(size, 512, 8, 2) ? 1 : 0;
+    case 3: return worth_halving(size, 256, 8, 2) ? 1 : 0;
+    case 4: return worth_halving(size, 256, 8, 4) ? halvings_above(size, 256, 1023) : 0;
+    case 5: return worth_halving(size, 256, 8, 4) ? halvings_down_to(size, 256, 4) : 0;
+    case 6:
+      if (!worth_halving(size, 128, 8, 2)) return 0;
+      return size.longer_side() < 512 ? 1 : halvings_down_to(size, 256, 8);
+    case 8: return halvings_above(size, 2048, 4096);
+    case 9: return halvings_above(size, 512, 4096);
+    case 10: return halvings_above(size, 512, 2048);
+    default: return 0;
+  }
+}
+
+int npot(int n) {
+  constexpr int largest = 1 << 30;
+  return n > 0 ? static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::min(n, largest)))) : 0;
+}
+
+}  // namespace tarno
