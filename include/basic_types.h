@@ -54,6 +54,13 @@ constexpr void for_each_bit(std::uint32_t mask, Visit visit) {
   for (; mask != 0; mask &= mask - 1) visit(std::countr_zero(mask));
 }
 
+template <std::size_t N, class T>
+constexpr std::array<T, N> filled(const T& value) {
+  std::array<T, N> result{};
+  result.fill(value);
+  return result;
+}
+
 // The first N of an application's values.
 template <std::size_t N, class T>
 std::array<float, N> read_floats(const T* values) {

@@ -1,0 +1,206 @@
+// Recorded work: glBegin/glEnd blocks that wait to be drawn, display lists and batches.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "basic_types.h"
+#include "raster_state.h"
+#include "vertex_state.h"
+
+namespace tarno {
+
+// A recorded GL call. It owns whatever its pointer argument points to.
+struct packed_call {
+  union slot {
+    GLint i;
+    GLfloat f;
+    GLboolean b;
+    const void* pointer;
+  };
+
+  int format = 0;
+  void (*entry)(const packed_call&) = nullptr;  // calls the recording entry point with the arguments
+  std::array<slot, 9> arguments{};
+  std::shared_ptr<const void> data{};
+};
+
+// What a block can hold, in the order in which it is replayed. A block is filled in this order too: what comes out of
+// turn starts a new block.
+enum draw_stage : int {
+  stage_empty,
+  stage_push_attrib,
+  stage_pop_attrib,
+  stage_calls,
+  stage_name,
+  stage_fog,
+  stage_point_param,
+  stage_matrix,
+  stage_active_texture,
+  stage_bind_texture,
+  stage_raster,
+  stage_bitmaps,
+  stage_material,
+  stage_color_material,
+  stage_light,
+  stage_light_model,
+  stage_line_stipple,
+  stage_texenv,
+  stage_texgen,
+  stage_polygon_mode,
+  stage_vertices,
+  stage_ended,
+  stage_finished,
+};
+
+enum class name_operation { init = 1, pop, push, load };
+enum class matrix_operation { load = 1, multiply };
+enum class raster_operation { raster_pos = 1, window_pos, pixel_zoom, pixel_transfer, draw_pixels };
+
+// A material, light, texture environment or texture generation parameter.
+struct recorded_parameter {
+  GLenum selector = 0;  // the face, light, target or coordinate
+  GLenum pname = 0;
+  vec4 values{};
+};
+
+// One entry for each selector and name, in the order of their latest recording.
+using parameter_map = std::vector<recorded_parameter>;
+
+// The state changes that go before a block's geometry. A field counts only if its stage is in `stages`.
+struct recorded_state {
+  std::uint32_t stages = 0;  // one bit for each draw_stage
+
+  GLbitfield push_attrib_mask = 0;
+  std::vector<packed_call> calls{};
+  name_operation name_op = name_operation::init;
+  GLuint name_value = 0;
+  GLenum fog_pname = 0;
+  vec4 fog_values{};
+  vec3 point_values{};  // the distance attenuation
+  matrix_operation matrix_op = matrix_operation::load;
+  mat4 matrix = identity_matrix;
+  GLuint active_unit = 0;
+  GLenum bind_target = GL_TEXTURE_2D;
+  GLuint bind_texture = 0;
+  raster_operation raster_op = raster_operation::raster_pos;
+  GLenum raster_pname = 0;  // of a pixel transfer
+  vec3 raster_values{};
+  std::shared_ptr<const raster_node> draw_pixels{};
+  bitmap_list bitmaps{};
+  parameter_map material_map{};
+  GLenum color_material_face = 0;
+  GLenum color_material_mode = 0;
+  parameter_map light_map{};
+  GLenum light_model_pname = GL_LIGHT_MODEL_AMBIENT;
+  vec4 light_model_value{};
+  GLint stipple_factor = 0;
+  GLushort stipple_pattern = 0;
+  parameter_map texenv_map{};
+  parameter_map texgen_map{};
+  GLenum polygon_mode = 0;
+};
+
+// The begin_mode of a block that has seen no glBegin.
+inline constexpr GLenum no_primitive = ~GLenum{0};
+
+// A stretch of a merged block, as the application gave it. Polygon modes need the original outlines.
+struct primitive_run {
+  GLenum mode = no_primitive;
+  int count = 0;
+};
+
+struct block_geometry {
+  GLenum begin_mode = no_primitive;
+  int vertex_count = 0;
+  attribute_mask arrays = 0;  // the attributes that are given for each vertex
+  std::shared_ptr<vertex_store> store{};
+  int store_offset = 0;
+  std::vector<GLushort> elements{};   // the application's indices; none: the vertices in their order
+  std::vector<primitive_run> runs{};  // none: all of the block is one run of begin_mode
+
+  // What finishing makes of a merged block: independent primitives, for one draw call.
+  GLenum mode = no_primitive;
+  std::vector<GLushort> indices{};
+
+  // The current attributes that the block sets. They reach the context after the block is drawn.
+  attribute_mask given = 0;
+  std::array<vec4, builtin_attribute_count> last{};
+
+  // For each array, the vertices that came before the attribute was first given. They take the value that is current
+  // when the block is drawn, which recording cannot know.
+  std::array<int, builtin_attribute_count> inherited{};
+
+  vec4* array(int attribute) const { return store->arrays[attribute].get() + store_offset; }
+};
+
+// One block of a chain. The first block owns the chain and stands for it.
+struct draw_list {
+  draw_list() = default;
+  draw_list(const draw_list&) = delete;
+  draw_list& operator=(const draw_list&) = delete;
+  ~draw_list() {
+    while (next) next = std::move(next->next);  // a long chain must not recurse
+  }
+
+  draw_stage stage = stage_empty;
+  int begin_vertex = 0;  // the first vertex since glBegin
+  int room = 0;          // while there are fewer vertices than this, adding one needs no preparation
+  block_geometry geometry{};
+  recorded_state state{};
+  draw_list* prev = nullptr;
+  std::unique_ptr<draw_list> next{};
+};
+
+// What the batch has recorded so far, so that a call that repeats it can be dropped.
+struct batch_tracking_record {
+  enum cap_setting : int { cap_unread, cap_enabled, cap_disabled };
+
+  bool stale = false;  // the batch holds a pop or a called list, whose effects are not followed
+  bool active_texture_set = false;
+  GLenum tracked_active_texture = 0;
+  std::array<GLuint, texture_unit_capacity> tracked_texture{};
+  std::array<GLenum, texture_unit_capacity> tracked_target{};  // 0: no binding is recorded
+  std::array<cap_setting, 4 + texture_unit_capacity> cap_state{};
+};
+
+// Where calls go now. Internal work sets all of it aside: see recording_pause.
+struct recording_mode {
+  draw_list* active_list = nullptr;  // the last block of active_chain
+  bool compiling = false;
+  bool list_pending = false;  // an ended glBegin/glEnd block waits for more of its kind
+  bool inside_begin = false;
+  bool batch_active = false;
+  bool recording_paused = false;
+};
+
+struct recording_state : recording_mode {
+  std::unique_ptr<draw_list> active_chain{};
+  int active_length = 0;
+  batch_tracking_record batch_tracking{};
+
+  // Released blocks keep their memory for the next ones.
+  std::unique_ptr<draw_list> spare_blocks{};
+  std::size_t spare_bytes = 0;
+
+  GLuint list_base = 0;
+  GLuint list_name = 0;
+  GLenum list_mode = 0;
+  GLuint list_counter = 0;
+  int_map<std::unique_ptr<draw_list>> display_list_map{};  // null: the name is taken but has no list yet
+};
+
+// Working memory of the draws. It only grows, so that a warm draw allocates nothing.
+struct draw_scratch {
+  vertex_source draw_source{};
+  std::vector<GLushort> quad_indices{};
+  std::vector<GLushort> short_indices{};
+  std::vector<GLuint> wide_indices{};
+  std::vector<GLuint> generated_indices{};
+  std::array<std::vector<vec4>, attribute_count> gathered{};
+  std::array<std::vector<vec4>, texture_unit_capacity> texcoord_scratch{};
+  std::vector<vec4> stipple_texcoords{};
+  std::vector<vec4> summed_colors{};
+};
+
+}  // namespace tarno

@@ -1,0 +1,26 @@
+// What the emulation of the fixed-function pipeline keeps between draws.
+#pragma once
+
+#include <optional>
+
+#include "fpe_cache.h"
+#include "fpe_key.h"
+#include "vertex_state.h"
+
+namespace tarno {
+
+struct emulation_state {
+  std::optional<tarno::fpe_key> fpe_key{};  // none on GLES 1.1
+  fpe_cache_node fpe_cache_root{};
+  fpe_program* current_fpe_program = nullptr;
+  int fpe_texture_units_changed = 0;  // the key's texture bits are out of date for the units below this
+
+  // The arrays of the draw at hand. Their pointers are addresses; none has a buffer.
+  client_arrays fpe_client{};
+  int fpe_client_unit = 0;
+  std::array<vertex_attrib, generic_attribute_count> wanted_attribs{};  // kept up only under an application's program
+
+  std::array<vertex_attrib, vertex_attrib_capacity> gles_attribs{};  // as GLES last got them
+};
+
+}  // namespace tarno

@@ -1,0 +1,8 @@
+// The maps and the grid of the evaluators.
+#pragma once
+
+namespace tarno {
+
+struct evaluator_state {};
+
+}  // namespace tarno

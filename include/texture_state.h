@@ -1,0 +1,59 @@
+// Texture objects and their bindings.
+#pragma once
+
+#include <vector>
+
+#include "basic_types.h"
+#include "fpe_codes.h"
+
+namespace tarno {
+
+// Each unit binds one texture a slot. GLES holds all but the cube map as 2D textures.
+enum texture_slot : int { slot_1d, slot_2d, slot_3d, slot_rectangle, slot_cube_map, texture_slot_count };
+
+// The slot's bit in texture_enabled.
+constexpr unsigned slot_bit(texture_slot slot) { return 1U << slot; }
+
+struct texture_object {
+  GLuint name = 0;
+  GLuint gles_name = 0;
+  GLenum target = 0;
+  int width = 0;  // of level 0, after shrinking
+  int height = 0;
+  int nwidth = 0;  // as allocated in GLES
+  int nheight = 0;
+  GLenum format = GL_RGBA;  // of the data that GLES holds
+  GLenum type = GL_UNSIGNED_BYTE;
+  GLenum internal_format = 0;
+  GLenum upload_format = 0;
+  GLenum inform = GL_RGBA;  // of an upload's first conversion
+  GLenum intype = GL_UNSIGNED_BYTE;
+  int shrink = 0;  // halvings of level 0
+  bool mipmap_auto = false;
+  bool mipmap_need = false;
+  GLenum min_filter = GL_LINEAR;
+  GLenum mag_filter = GL_LINEAR;
+  GLenum wrap_s = 0;  // 0: never set
+  GLenum wrap_t = 0;
+  bool has_alpha = true;
+  bool compressed = false;
+  bool valid = false;   // level 0 was given
+  int base_level = -1;  // -1: never set
+  int max_level = -1;
+  texture_format_code fpe_format{};
+  bool npot_adjust = false;  // the image fills only a corner of the GLES texture
+  std::array<float, 2> adjust{1, 1};
+  std::vector<GLubyte> copy{};  // level 0 as RGBA bytes, under ZURUZ_TEXCOPY
+};
+
+struct texture_state {
+  int_map<texture_object> texture_map{};
+  std::array<std::array<texture_object*, texture_slot_count>, texture_unit_capacity> bound_texture{};
+  int active_texture = 0;
+  int client_active_texture = 0;
+  std::array<GLuint, texture_unit_capacity> gles_bound_texture{};  // on GL_TEXTURE_2D
+  int texture_units_dirty = 0;                                     // the units below this are bound at the next draw
+  bool mipmap_filter_requested = false;
+};
+
+}  // namespace tarno

@@ -1,0 +1,125 @@
+// Where vertices come from: the current attributes, client arrays, buffers and vertex array objects.
+#pragma once
+
+#include <memory>
+
+#include "basic_types.h"
+
+namespace tarno {
+
+// A draw carries the fixed-function attributes, and behind them the generic ones that a device can have.
+inline constexpr int generic_attribute_count = 8;
+inline constexpr int attribute_count = builtin_attribute_count + generic_attribute_count;
+inline constexpr attribute_mask builtin_attributes = attribute_bit(builtin_attribute_count) - 1;
+
+constexpr int attribute_generic(int index) { return builtin_attribute_count + index; }
+
+// The values as of the start of the active draw list: what is given while recording arrives when the list runs.
+struct current_attributes {
+  vec4 current_vertex{0, 0, 0, 0};
+  vec4 current_color{1, 1, 1, 1};
+  vec4 current_secondary_color{0, 0, 0, 0};
+  std::array<vec4, texture_unit_capacity> current_texcoord = filled<texture_unit_capacity>(vec4{0, 0, 0, 1});
+  vec4 current_normal{0, 0, 1, 1};
+  vec4 current_fog_coord{0, 0, 0, 0};
+
+  vec4& current_value(int attribute) {
+    switch (attribute) {
+      case attribute_vertex: return current_vertex;
+      case attribute_color: return current_color;
+      case attribute_normal: return current_normal;
+      case attribute_secondary: return current_secondary_color;
+      case attribute_fog: return current_fog_coord;
+      default: return current_texcoord[attribute - attribute_texcoord0];
+    }
+  }
+};
+
+// The data lives in client memory; GLES never sees a buffer.
+struct buffer_object {
+  GLuint name = 0;
+  GLenum target = 0;
+  GLsizeiptr size = 0;
+  GLenum usage = GL_STATIC_DRAW;
+  GLenum access = GL_READ_WRITE;
+  bool mapped = false;
+  std::unique_ptr<std::byte[]> data{};
+
+  // Whether the buffer has `bytes` bytes at `offset`.
+  bool holds(std::uint64_t offset, std::uint64_t bytes) const {
+    const auto total = static_cast<std::uint64_t>(size);
+    return offset <= total && bytes <= total - offset;
+  }
+};
+
+struct client_array {
+  GLint size = 4;  // components, or GL_BGRA
+  GLenum type = GL_FLOAT;
+  GLsizei stride = 0;             // 0: tightly packed
+  bool normalized = false;        // integers stand for fractions
+  const void* pointer = nullptr;  // with a buffer, an offset into its data
+  buffer_object* buffer = nullptr;
+
+  bool operator==(const client_array&) const = default;
+
+  int components() const { return size == GL_BGRA ? 4 : size; }
+
+  // Formed at each use, so that the array follows its buffer through glBufferData.
+  const std::byte* address() const {
+    if (buffer == nullptr) return static_cast<const std::byte*>(pointer);
+    const auto offset = reinterpret_cast<std::uintptr_t>(pointer);
+    return buffer->holds(offset, 0) ? buffer->data.get() + offset : nullptr;
+  }
+};
+
+struct vertex_attrib {
+  client_array array{};
+  vec4 current{0, 0, 0, 1};
+  bool enabled = false;
+};
+
+// The fixed-function client arrays, by builtin_attribute.
+struct client_arrays {
+  std::array<client_array, builtin_attribute_count> arrays{};
+  attribute_mask arrays_on = 0;
+};
+
+// The arrays that one draw reads, by attribute.
+struct vertex_source {
+  std::array<client_array, attribute_count> arrays{};
+  attribute_mask arrays_on = 0;
+};
+
+// Converted vertices: four floats a vertex for each attribute. Data with several holders is not changed in place.
+struct vertex_store {
+  std::array<std::unique_ptr<vec4[]>, attribute_count> arrays{};
+  int capacity = 0;
+};
+
+// Buffer-backed arrays as last converted, elements 0 to `count` - 1.
+struct conversion_cache {
+  std::shared_ptr<vertex_store> store{};
+  vertex_source saved{};
+  int count = 0;
+};
+
+struct vertex_array_object {
+  GLuint name = 0;
+  client_arrays client{};
+  buffer_object* array_buffer = nullptr;
+  buffer_object* element_array_buffer = nullptr;
+  buffer_object* pixel_pack_buffer = nullptr;
+  buffer_object* pixel_unpack_buffer = nullptr;
+  conversion_cache cache{};
+  std::array<vertex_attrib, generic_attribute_count> attribs{};
+};
+
+struct vertex_array_state {
+  int_map<buffer_object> buffer_map{};
+  int_map<vertex_array_object> vao_map{};
+  vertex_array_object default_vao{};
+  vertex_array_object* current_vao = &default_vao;
+  attribute_mask gles_arrays_on = 0;  // the client arrays that GLES 1.1, or the hooks, were last told to use
+};
+
+}  // namespace tarno
