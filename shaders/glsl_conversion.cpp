@@ -1,0 +1,244 @@
+#include "shaders/glsl_conversion.h"
+
+#include <utility>
+
+#include "hardware_caps.h"
+#include "shaders/glsl_builtins.h"
+#include "shaders/glsl_source.h"
+#include "shaders/shader_text.h"
+
+namespace tarno {
+namespace {
+
+constexpr std::size_t not_found = std::string_view::npos;
+
+// The header is the version line, then the default precisions of float and int.
+constexpr int line_after_version = 1;
+constexpr int line_within_header = 2;
+constexpr int line_after_header = 3;
+
+// The layer's own name for a built-in.
+std::string layer_name(std::string_view name) { return formatted("_tarno_%0", name.substr(name.find('_') + 1)); }
+
+// A shader on its way to GLSL ES.
+struct conversion {
+  bool is_vertex;
+  shader_needs& needs;
+  std::string text;
+  std::string code;  // the same without comments, which must not declare anything
+  int insertion_line = line_after_header;
+  int varying_count = 0;
+
+  bool occurs(std::string_view name) const { return code.find(name) != not_found; }
+
+  void rename(std::string_view name, std::string_view replacement) {
+    replace_word(text, name, replacement);
+    replace_word(code, name, replacement);
+  }
+
+  void rename(std::string_view name) { rename(name, layer_name(name)); }
+
+  // `line` is never beyond the start of the body, so both texts agree on where it is.
+  void insert_at(int line, std::string_view addition) {
+    const std::size_t position = line_start(text, line);
+    insert_text(text, position, addition);
+    insert_text(code, position, addition);
+  }
+
+  void add_to_header(int line, std::string_view addition) {
+    insert_at(line, addition);
+    ++insertion_line;
+  }
+
+  void declare(std::string_view declaration) {
+    insert_at(insertion_line, declaration);
+    insertion_line += count_lines(declaration);
+  }
+};
+
+std::string header_for(std::string_view source) {
+  const bool generated = source.find(generated_shader_marker) != not_found;
+  return formatted("#version 100\nprecision %0 float;\nprecision %0 int;\n",
+                   hardware_caps.highp && !generated ? "highp" : "mediump");
+}
+
+void supply_frag_depth(conversion& shader) {
+  if (!shader.occurs("gl_FragDepth")) return;
+  if (hardware_caps.frag_depth) {
+    shader.add_to_header(line_after_version, "#extension GL_EXT_frag_depth : enable\n");
+    shader.rename("gl_FragDepth", "gl_FragDepthEXT");
+  } else {
+    shader.add_to_header(line_within_header, "mediump float fakeFragDepth = 0.0;\n");
+    shader.rename("gl_FragDepth", "fakeFragDepth");
+  }
+}
+
+void supply_derivatives(conversion& shader) {
+  if (!shader.occurs("dFdx(") && !shader.occurs("dFdy(") && !shader.occurs("fwidth(")) return;
+  if (hardware_caps.derivatives) {
+    shader.add_to_header(line_after_version, "#extension GL_OES_standard_derivatives : enable\n");
+  } else {
+    // Later declarations land between these functions, which is as good a place as any.
+    shader.add_to_header(shader.insertion_line - 1, derivative_fallbacks);
+  }
+}
+
+// The declarations that follow go ahead of the function, which uses two of them.
+void supply_ftransform(conversion& shader) {
+  if (shader.is_vertex && shader.occurs("ftransform(")) shader.insert_at(shader.insertion_line, ftransform_function);
+}
+
+int* own_mediump_flag(shader_needs& needs, int id) {
+  switch (id) {
+    case matrix_id_modelview: return &needs.modelview_mediump;
+    case matrix_id_mvp: return &needs.mvp_mediump;
+    case matrix_id_normal: return &needs.normal_matrix_mediump;
+    default: return nullptr;
+  }
+}
+
+// A uniform links only with one precision in both stages, so a fragment shader without highp takes the vertex
+// shader down with it.
+bool settle_on_mediump(conversion& shader, std::size_t row) {
+  if (hardware_caps.highp) return false;
+  if (int* flag = own_mediump_flag(shader.needs, builtin_matrix_table[row].id)) {
+    if (!shader.is_vertex) *flag = 1;
+    return *flag != 0;
+  }
+  const unsigned bit = 1u << row;
+  if (!shader.is_vertex) shader.needs.other_matrices_mediump |= bit;
+  return (shader.needs.other_matrices_mediump & bit) != 0;
+}
+
+void convert_matrices(conversion& shader) {
+  for (std::size_t row = 0; row < std::size(builtin_matrix_table); ++row) {
+    const builtin_matrix& matrix = builtin_matrix_table[row];
+    if (!shader.occurs(matrix.name)) continue;
+    shader.rename(matrix.name, matrix.replacement);
+    shader.declare(formatted(matrix.is_array ? "uniform %0 %1 %2[%3];\n" : "uniform %0 %1 %2;\n",
+                             settle_on_mediump(shader, row) ? "mediump" : "highp", matrix.type, matrix.replacement,
+                             hardware_caps.max_texture_units));
+  }
+}
+
+void convert_attributes(conversion& shader) {
+  if (!shader.is_vertex) return;
+  for (const builtin_attrib& attrib : builtin_attrib_table) {
+    if (!shader.occurs(attrib.name)) continue;
+    shader.declare(formatted("attribute %0 %1 %2;\n", attrib.precision, attrib.type, attrib.name));
+    shader.rename(attrib.name);
+  }
+}
+
+void convert_uniforms(conversion& shader) {
+  for (const builtin_uniform& uniform : builtin_uniforms) {
+    const auto last = std::find(uniform.names.begin(), uniform.names.end(), "");
+    if (std::none_of(uniform.names.begin(), last, [&](std::string_view name) { return shader.occurs(name); })) continue;
+    shader.declare(uniform.declaration);
+    std::for_each(uniform.names.begin(), last, [&](std::string_view name) { shader.rename(name); });
+  }
+}
+
+void declare_varying(conversion& shader, std::string_view type, std::string_view name) {
+  shader.declare(formatted("varying %0 %1;\n", type, name));
+  shader.rename(name);
+  ++shader.varying_count;
+}
+
+// `color` is "Color" or "SecondaryColor". In a vertex shader the input has become an attribute by now.
+void convert_color_varyings(conversion& shader, std::string_view color, int& faces) {
+  const std::string input = formatted("gl_%0", color);
+  const std::string front = formatted("gl_Front%0", color);
+  const std::string back = formatted("gl_Back%0", color);
+
+  if (shader.occurs(input) || shader.occurs(front)) faces = std::max<int>(faces, faces_front);
+  shader.rename(input, faces == faces_front_and_back ? formatted("(gl_FrontFacing?%0:%1)", front, back) : front);
+  // Two faces always means both varyings, because the other stage chooses between them.
+  if (shader.occurs(back)) faces = faces_front_and_back;
+  if (faces >= faces_front) declare_varying(shader, "lowp vec4", front);
+  if (faces == faces_front_and_back) declare_varying(shader, "lowp vec4", back);
+}
+
+void convert_fog_varying(conversion& shader) {
+  if (shader.occurs("gl_FogFragCoord")) shader.needs.fog_varying = 1;
+  if (shader.needs.fog_varying != 0) declare_varying(shader, "mediump float", "gl_FogFragCoord");
+}
+
+// An index that is not a digit could be any unit's. Gives -1 when the array is not named.
+int highest_texcoord_index(std::string_view code) {
+  constexpr std::string_view name = "gl_TexCoord";
+  int highest = -1;
+  for (std::size_t at = 0; (at = code.find(name, at)) != not_found;) {
+    at = code.find_first_not_of("[ \t", at + name.size());
+    const bool literal = at != not_found && code[at] >= '0' && code[at] <= '9';
+    highest = std::max(highest, literal ? code[at] - '0' : hardware_caps.max_texture_units);
+  }
+  return highest;
+}
+
+void convert_texcoord_varyings(conversion& shader) {
+  int& highest = shader.needs.max_texcoord;
+  highest = std::max(highest, highest_texcoord_index(shader.code));
+  if (highest < 0) return;
+  highest = std::min(highest, std::max(hardware_caps.max_varying - shader.varying_count, 0));
+  shader.declare(formatted("varying mediump vec4 _tarno_TexCoord[%0];\n", highest + 1));
+  shader.rename("gl_TexCoord");
+}
+
+// Comes last, because the declarations of the other steps name the limits.
+void define_limits(conversion& shader) {
+  for (const builtin_limit& limit : builtin_limits) {
+    if (!shader.occurs(limit.name)) continue;
+    shader.add_to_header(line_within_header, formatted("#define %0 %1\n", limit.name, limit.value));
+    shader.rename(limit.name);
+  }
+}
+
+}  // namespace
+
+std::string convert_shader(std::string_view source, bool is_vertex, shader_needs& needs) {
+  std::string body = strip_float_suffixes(body_after_version(source));
+  const std::string extensions = extract_extensions(body);
+  const std::string header = header_for(source);
+  conversion shader{is_vertex, needs, header + body, header + blank_comments(body)};
+
+  supply_frag_depth(shader);
+  supply_derivatives(shader);
+  supply_ftransform(shader);
+  convert_matrices(shader);
+  convert_attributes(shader);
+  convert_uniforms(shader);
+  convert_color_varyings(shader, "Color", needs.color_varyings);
+  convert_color_varyings(shader, "SecondaryColor", needs.secondary_varyings);
+  convert_fog_varying(shader);
+  convert_texcoord_varyings(shader);
+  define_limits(shader);
+  shader.insert_at(line_after_version, extensions);
+  return std::move(shader.text);
+}
+
+std::string convert_shader(std::string_view source, bool is_vertex) {
+  shader_needs needs;
+  return convert_shader(source, is_vertex, needs);
+}
+
+int builtin_matrix_id(std::string_view name) {
+  for (const builtin_matrix& matrix : builtin_matrix_table) {
+    if (!name.starts_with(matrix.replacement)) continue;
+    const std::string_view index = name.substr(matrix.replacement.size());
+    if (index.empty()) return matrix.id;
+    if (!matrix.is_array || index.size() != 3 || index[0] != '[') continue;
+    const int unit = index[1] - '0';
+    if (unit >= 0 && unit < texture_unit_capacity) return matrix.id + unit * matrix_form_count;
+  }
+  return -1;
+}
+
+int builtin_attrib_index(std::string_view name) {
+  for (int index = 0; index < builtin_attribute_count; ++index) {
+    if (name == layer_name(builtin_attrib_table[index].name)) return index;
+  }
+  return -1;
+}
+
+}  // namespace tarno
