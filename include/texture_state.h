@@ -14,11 +14,23 @@ enum texture_slot : int { slot_1d, slot_2d, slot_3d, slot_rectangle, slot_cube_m
 // The slot's bit in texture_enabled.
 constexpr unsigned slot_bit(texture_slot slot) { return 1U << slot; }
 
+inline constexpr int texture_level_capacity = 16;
+
+// What is known of a mipmap level. The masks have a bit for each face of a cube map; other textures use bit 0.
+struct texture_level {
+  int width = 0;  // as the application counts, before shrinking
+  int height = 0;
+  GLenum format = 0;  // of the data that GLES holds
+  GLenum type = 0;
+  std::uint8_t filled_faces = 0;  // allocated in GLES
+  std::uint8_t given_faces = 0;   // by the application rather than generated
+};
+
 struct texture_object {
   GLuint name = 0;
   GLuint gles_name = 0;
-  GLenum target = 0;
-  int width = 0;  // of level 0, after shrinking
+  GLenum target = 0;  // of the first bind; 0 before it
+  int width = 0;      // of level 0, after shrinking
   int height = 0;
   int nwidth = 0;  // as allocated in GLES
   int nheight = 0;
@@ -44,11 +56,18 @@ struct texture_object {
   bool npot_adjust = false;  // the image fills only a corner of the GLES texture
   std::array<float, 2> adjust{1, 1};
   std::vector<GLubyte> copy{};  // level 0 as RGBA bytes, under ZURUZ_TEXCOPY
+  std::array<texture_level, texture_level_capacity> levels{};
+  GLenum gles_min_filter = GL_NEAREST_MIPMAP_LINEAR;  // as GLES has it
 };
 
 struct texture_state {
   int_map<texture_object> texture_map{};
-  std::array<std::array<texture_object*, texture_slot_count>, texture_unit_capacity> bound_texture{};
+  std::array<texture_object, texture_slot_count> default_textures{};  // name 0
+  // Never null: where nothing is bound, the slot's default texture is.
+  std::array<std::array<texture_object*, texture_slot_count>, texture_unit_capacity> bound_texture =
+      filled<texture_unit_capacity>(std::array{&default_textures[slot_1d], &default_textures[slot_2d],
+                                               &default_textures[slot_3d], &default_textures[slot_rectangle],
+                                               &default_textures[slot_cube_map]});
   int active_texture = 0;
   int client_active_texture = 0;
   std::array<GLuint, texture_unit_capacity> gles_bound_texture{};  // on GL_TEXTURE_2D
