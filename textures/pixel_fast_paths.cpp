@@ -80,7 +80,7 @@ struct rgba_5551 {
 
   static color load(const std::uint8_t* pixel) {
     const unsigned word = load_unaligned<std::uint16_t>(pixel);
-    return {to_byte(word >> 8 & 0xF8), to_byte(word >> 3 & 0xF8), to_byte(word << 2 & 0xF8), to_byte((word & 1) * 255)};
+    return {to_byte(word >> 8 & 0xF8), to_byte(word >> 3 & 0xF8), to_byte(word << 2 & 0xF8), to_byte(0 - (word & 1))};
   }
   static void store(std::uint8_t* pixel, color c) {
     store_word(pixel, (c.r & 0xF8) << 8 | (c.g & 0xF8) << 3 | (c.b & 0xF8) >> 2 | (c.a == 255 ? 1 : 0));

@@ -43,9 +43,24 @@ block_offsets<side> offsets_in_block(const image_view& source) {
   return offsets;
 }
 
+// What pixel_codec does with bytes, but inline: mipmap chains are mostly built of these. An average doesn't care
+// which channel a component is.
+template <std::size_t components>
+struct byte_codec {
+  static vec4 read(const std::uint8_t* pixel) {
+    vec4 values{};
+    for (std::size_t i = 0; i < components; ++i) values[i] = pixel[i];
+    for (float& value : values) value /= 255;
+    return values;
+  }
+  static void write(std::uint8_t* pixel, const vec4& values) {
+    for (std::size_t i = 0; i < components; ++i) pixel[i] = static_cast<std::uint8_t>(values[i] * 255);
+  }
+};
+
 // Adds in pairs: that is exact for equal values, so an even colour keeps its value through every level.
-template <std::size_t count>
-vec4 average_of(const std::uint8_t* block, const std::size_t* offsets, const pixel_codec& codec) {
+template <std::size_t count, class Codec>
+inline vec4 average_of(const std::uint8_t* block, const std::size_t* offsets, const Codec& codec) {
   if constexpr (count == 1) {
     return codec.read(block + *offsets);
   } else {
@@ -69,19 +84,31 @@ struct quarter_pixel {
   static constexpr const char* target_message = "quarter_pixel ";
 };
 
-// Calls `store` with the address of each pixel of `destination` and the average of its block.
-template <int side, class Store>
-void average_blocks(const image_view& source, const pixel_codec& codec, const image_span& destination, Store store) {
+template <int side, class Codec>
+void average_blocks(const image_view& source, const image_span& destination, const Codec& codec) {
   const block_offsets<side> offsets = offsets_in_block<side>(source);
   const std::size_t source_step = side * source.pixel_size();
   const std::size_t destination_step = destination.pixel_size();
+  const auto width = static_cast<std::size_t>(destination.width);
   for (int y = 0; y < destination.height; ++y) {
-    for (std::size_t x = 0; x < static_cast<std::size_t>(destination.width); ++x) {
-      const std::uint8_t* block = source.row(side * y) + x * source_step;
-      store(destination.row(y) + x * destination_step, average_of<side * side>(block, offsets.data(), codec));
+    const std::uint8_t* blocks = source.row(side * y);
+    std::uint8_t* out = destination.row(y);
+    for (std::size_t x = 0; x < width; ++x) {
+      codec.write(out + x * destination_step, average_of<side * side>(blocks + x * source_step, offsets.data(), codec));
     }
   }
 }
+
+// Reads RGBA bytes and writes 4-4-4-4.
+struct packing_codec : byte_codec<4> {
+  row_converter pack = find_fast_path(rgba8, rgba4444);
+
+  void write(std::uint8_t* pixel, const vec4& values) const {
+    std::array<std::uint8_t, 4> bytes{};
+    byte_codec::write(bytes.data(), values);
+    pack(bytes.data(), pixel, 1);
+  }
+};
 
 template <class Filter>
 std::optional<image> downscale(const image_view& source) {
@@ -98,8 +125,14 @@ std::optional<image> downscale(const image_view& source) {
       !codec->check_writable(Filter::target_message)) {
     return std::nullopt;
   }
-  average_blocks<Filter::side>(source, *codec, result->span(),
-                               [&](std::uint8_t* pixel, const vec4& average) { codec->write(pixel, average); });
+
+  if (source.encoding == rgba8 || source.encoding == bgra8) {
+    average_blocks<Filter::side>(source, result->span(), byte_codec<4>{});
+  } else if (source.encoding == rgb8) {
+    average_blocks<Filter::side>(source, result->span(), byte_codec<3>{});
+  } else {
+    average_blocks<Filter::side>(source, result->span(), *codec);
+  }
   return result;
 }
 
@@ -126,14 +159,7 @@ std::optional<image> downscale_2x_rgba4444(const image_view& source) {
   if (!source.pixels) return image::without_pixels(source.width / 2, source.height / 2, rgba4444);
 
   std::optional<image> result = image::allocate(source.width / 2, source.height / 2, rgba4444);
-  if (!result) return result;
-  const pixel_codec codec = *pixel_codec::of(rgba8);
-  const row_converter pack = find_fast_path(rgba8, rgba4444);
-  average_blocks<half_pixel::side>(source, codec, result->span(), [&](std::uint8_t* pixel, const vec4& average) {
-    std::array<std::uint8_t, 4> bytes{};
-    codec.write(bytes.data(), average);
-    pack(bytes.data(), pixel, 1);
-  });
+  if (result) average_blocks<half_pixel::side>(source, result->span(), packing_codec{});
   return result;
 }
 
