@@ -10,7 +10,7 @@ namespace tarno {
 // image that isn't empty can fail only for lack of memory. Any encoding of known size and layout converts to itself.
 bool pixel_convertible(pixel_encoding from, pixel_encoding to);
 
-// Converts between two images of one size that don't overlap. An empty image is a failure, and a failure writes
+// Both images have pixels, are of one size and don't overlap. An empty image is a failure, and a failure writes
 // nothing. Of `maps` only what applies to GL_COLOR_INDEX sources is read: scale and bias are a step of their own.
 bool pixel_convert(const image_view& source, const image_span& destination, const pixel_transfer_state& maps);
 
