@@ -6,8 +6,20 @@
 
 namespace tarno {
 
+// The stack that the matrix calls act on.
+inline matrix_stack& current_matrix_stack() {
+  context_state& state = *current_state;
+  if (state.matrix_mode == GL_MODELVIEW) return state.modelview_stack;
+  return state.matrix_mode == GL_PROJECTION ? state.projection_stack : state.texture_stacks[state.active_texture];
+}
+
+inline mat4& current_matrix() { return current_matrix_stack().top(); }
+
 const mat4& current_mvp_matrix();
 const mat4& current_inverse_modelview();
 const mat3& current_normal_matrix();
+
+// A plane of object space as the current model-view places it in eye space.
+inline vec4 plane_in_eye_space(const vec4& plane) { return matrix_mul_vec4_rows(current_inverse_modelview(), plane); }
 
 }  // namespace tarno

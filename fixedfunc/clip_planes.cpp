@@ -1,0 +1,17 @@
+// The user clip planes.
+#include "backend/gles_slot.h"
+#include "fixedfunc/matrix_stack.h"
+#include "geometry/recording.h"
+
+using namespace tarno;
+
+extern "C" void glClipPlanef(GLenum plane, const GLfloat* equation) {
+  if (record_or_flush<glClipPlanef>(plane, values_at(equation, 4))) return;
+  const GLenum index = plane - GL_CLIP_PLANE0;
+  if (index >= static_cast<GLenum>(hardware_caps.max_clip_planes)) return set_error(GL_INVALID_ENUM);
+
+  static constinit gles_slot<decltype(glClipPlanef)> gles{"glClipPlanef", silent};
+  if (on_gles1()) return forward_to(gles, plane, equation);
+  current_state->clip_planes[index] = plane_in_eye_space(read_floats<4>(equation));
+  set_error(GL_NO_ERROR);
+}

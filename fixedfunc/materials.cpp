@@ -1,0 +1,101 @@
+// The front and back materials. GLES 1.1 has one material for both faces: it gets the front one.
+#include "backend/gles_slot.h"
+#include "fixedfunc/fpe/hooks.h"
+#include "fixedfunc/setters.h"
+#include "geometry/recording.h"
+#include "geometry/state_records.h"
+
+namespace tarno {
+namespace {
+
+// Where the context and the key keep a face's material.
+struct material_side {
+  material lighting_state::*record;
+  key_bits<bool> shininess_bit;
+  key_bits<color_material_code> color_material_bits;
+};
+
+constexpr material_side front_side{&lighting_state::front_material, key_field::front_shininess,
+                                   key_field::front_color_material};
+constexpr material_side back_side{&lighting_state::back_material, key_field::back_shininess,
+                                  key_field::back_color_material};
+
+bool is_face(GLenum face) { return face == GL_FRONT || face == GL_BACK || face == GL_FRONT_AND_BACK; }
+
+template <class Visit>
+void for_each_side(GLenum face, Visit visit) {
+  if (face != GL_BACK) visit(front_side);
+  if (face != GL_FRONT) visit(back_side);
+}
+
+void store_material_parameter(const material_side& side, GLenum pname, const GLfloat* params) {
+  material& record = current_state->*side.record;
+  switch (pname) {
+    case GL_AMBIENT: record.ambient = read_floats<4>(params); break;
+    case GL_DIFFUSE: record.diffuse = read_floats<4>(params); break;
+    case GL_AMBIENT_AND_DIFFUSE: record.ambient = record.diffuse = read_floats<4>(params); break;
+    case GL_SPECULAR: record.specular = read_floats<4>(params); break;
+    case GL_EMISSION: record.emission = read_floats<4>(params); break;
+    case GL_SHININESS:
+      record.shininess = params[0];
+      write_key(side.shininess_bit, params[0] > 0);
+      break;
+    case GL_COLOR_INDEXES: std::transform(params, params + 3, record.color_indexes.begin(), truncate_to<GLint>); break;
+    default: break;
+  }
+}
+
+// True: the material was stored, and GLES is to hear of it.
+bool record_or_store_material(GLenum face, GLenum pname, const GLfloat* params) {
+  // Between glBegin and glEnd the material holds for that whole block.
+  recorded_state* block =
+      current_state->inside_begin ? &draw_list_enter_stage(stage_material) : list_or_flush(stage_material);
+  set_error(GL_NO_ERROR);
+  if (block != nullptr) {
+    draw_list_set_material(*block, face, pname, params);
+    return false;
+  }
+  if (!is_face(face)) return fail(GL_INVALID_ENUM, false);
+  for_each_side(face, [&](const material_side& side) { store_material_parameter(side, pname, params); });
+  return face != GL_BACK;
+}
+
+}  // namespace
+}  // namespace tarno
+
+using namespace tarno;
+
+extern "C" void glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
+  if (!record_or_store_material(face, pname, params)) return;
+
+  static constinit gles_slot<decltype(glMaterialfv)> gles{"glMaterialfv"};
+  gles.or_hook(fpe_noop, GL_FRONT_AND_BACK, pname, params);
+  hand_error_to_gles();
+}
+
+extern "C" void glMaterialf(GLenum face, GLenum pname, GLfloat param) {
+  if (current_state->inside_begin) return set_error(GL_INVALID_OPERATION);
+  if (pname != GL_SHININESS) return set_error(GL_INVALID_ENUM);
+  if (!record_or_store_material(face, pname, &param)) return;
+
+  static constinit gles_slot<decltype(glMaterialf)> gles{"glMaterialf"};
+  gles.or_hook(fpe_noop, GL_FRONT_AND_BACK, pname, param);
+  hand_error_to_gles();
+}
+
+extern "C" void glColorMaterial(GLenum face, GLenum mode) {
+  if (current_state->inside_begin) return set_error(GL_INVALID_OPERATION);
+  recorded_state* block = list_or_flush(stage_color_material);
+  set_error(GL_NO_ERROR);
+  if (block != nullptr) {
+    block->color_material_face = face;
+    block->color_material_mode = mode;
+    return;
+  }
+  const auto code = color_material_code_of(mode);
+  if (!is_face(face) || !code) return set_error(GL_INVALID_ENUM);
+  for_each_side(face, [&](const material_side& side) {
+    (current_state->*side.record).color_material_mode = mode;
+    write_key(side.color_material_bits, *code);
+  });
+}
