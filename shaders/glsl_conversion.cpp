@@ -32,6 +32,7 @@ struct conversion {
   bool occurs(std::string_view name) const { return code.find(name) != not_found; }
 
   void rename(std::string_view name, std::string_view replacement) {
+    if (!occurs(name)) return;
     replace_word(text, name, replacement);
     replace_word(code, name, replacement);
   }
