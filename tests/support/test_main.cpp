@@ -19,7 +19,7 @@ class layer_resetter : public testing::EmptyTestEventListener {
     current_state = nullptr;
     delete std::exchange(default_state, nullptr);
     reset_gles();
-    current_state = default_state = context_state_create(nullptr, false);
+    context_state_init_default();
   }
 
   const configuration_record initial_configuration_ = configuration;
