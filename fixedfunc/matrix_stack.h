@@ -15,6 +15,18 @@ inline matrix_stack& current_matrix_stack() {
 
 inline mat4& current_matrix() { return current_matrix_stack().top(); }
 
+// Selects a stack until the end of the scope. Recording must be paused.
+class [[nodiscard]] scoped_matrix_mode {
+ public:
+  explicit scoped_matrix_mode(GLenum mode) { glMatrixMode(mode); }
+  scoped_matrix_mode(const scoped_matrix_mode&) = delete;
+  scoped_matrix_mode& operator=(const scoped_matrix_mode&) = delete;
+  ~scoped_matrix_mode() { glMatrixMode(saved_); }
+
+ private:
+  GLenum saved_ = current_state->matrix_mode;
+};
+
 const mat4& current_mvp_matrix();
 const mat4& current_inverse_modelview();
 const mat3& current_normal_matrix();

@@ -1,9 +1,12 @@
 // The state of the fixed-function pipeline.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "basic_types.h"
+#include "switch_state.h"
+#include "texture_state.h"
 
 namespace tarno {
 
@@ -114,10 +117,26 @@ struct line_stipple_state {
   GLushort line_stipple_pattern = 0xFFFF;
 };
 
+// The state that a stippled draw replaces with its own.
+struct stipple_settings {
+  bool blend = false;
+  color_buffer_state color_buffer{};
+  // Of unit 0.
+  bool texture_2d_enabled = false;
+  texture_object* texture_2d = nullptr;
+  GLenum texenv_mode = GL_MODULATE;
+  std::array<bool, 4> texture_gen{};
+  mat4 texture_matrix = identity_matrix;
+};
+
 struct fixed_function_state : matrix_state, lighting_state, fog_state, point_state, line_stipple_state {
   std::array<texenv_unit, texture_unit_capacity> texenv{};
   std::array<texgen_unit, texture_unit_capacity> texgen{};
   std::array<vec4, clip_plane_capacity> clip_planes{};  // in eye space
+
+  std::optional<texture_object> line_stipple_texture{};  // made for the first stippled draw
+  GLushort line_stipple_texture_pattern = 0;
+  stipple_settings stipple_saved{};  // the application's, during such a draw
 };
 
 }  // namespace tarno
