@@ -1,0 +1,151 @@
+#include "shaders/glsl_conversion.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "hardware_caps.h"
+#include "shaders/shader_text.h"
+
+namespace tarno {
+namespace {
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr const char* header = "#version 100\nprecision mediump float;\nprecision mediump int;\n";
+
+struct glsl_conversion : testing::Test {
+  shader_needs needs;
+
+  std::string vertex(std::string_view source) { return convert_shader(source, true, needs); }
+  std::string fragment(std::string_view source) { return convert_shader(source, false, needs); }
+};
+
+TEST(shader_text, a_word_is_replaced_where_a_separator_or_the_end_follows) {
+  std::string text = "fog*fogX;fog.color,fog||fog_0 fog";
+  EXPECT_EQ(count_word(text, "fog"), 4u);
+  replace_word(text, "fog", "a.fog");
+  EXPECT_EQ(text, "a.fog*fogX;a.fog.color,a.fog||fog_0 a.fog");
+}
+
+TEST(shader_text, a_line_beyond_the_last_is_the_start) {
+  EXPECT_EQ(line_start("a\nb\n", 2), 4u);
+  EXPECT_EQ(line_start("a\nb\n", 3), 0u);
+}
+
+TEST_F(glsl_conversion, the_header_takes_the_place_of_all_up_to_the_version_line) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"// mine\n#version 120\nbody", "\nbody"},
+      {"// mine\nbody", "// mine\nbody"},
+      {"#version 110", ""},
+      {"", ""},
+      {"/* needs #version 120\n*/\n#version 120 /* or\nlater */\nbody", "\nbody"},
+  };
+  for (const auto& [source, body] : cases) EXPECT_EQ(fragment(source), std::string(header) + body);
+}
+
+TEST_F(glsl_conversion, highp_is_the_default_where_the_device_has_it_except_in_generated_text) {
+  hardware_caps.highp = true;
+  EXPECT_THAT(fragment(""), HasSubstr("precision highp float;\nprecision highp int;\n"));
+  EXPECT_THAT(fragment(generated_shader_marker), StartsWith(header));
+}
+
+TEST_F(glsl_conversion, float_literals_lose_their_suffix_and_nothing_else_loses_an_f) {
+  EXPECT_THAT(fragment("vec2(1.0f,2.f);x=.5f;\t2f?a[0]:3.0f"), EndsWith("vec2(1.0,2.);x=.5;\t2?a[0]:3.0"));
+  constexpr const char* untouched = "x1f 1e5f 0xff 0x1f a[0].falloff g().f a.f _1f 2ff";
+  EXPECT_THAT(fragment(untouched), EndsWith(untouched));
+}
+
+TEST_F(glsl_conversion, fallbacks_stand_in_for_missing_extensions) {
+  constexpr const char* source = "gl_FragDepth = dFdx(x);";
+  EXPECT_THAT(fragment(source), AllOf(HasSubstr("float;\nmediump float fakeFragDepth = 0.0;\nfloat dFdx(float p)"),
+                                      EndsWith("precision mediump int;\nfakeFragDepth = dFdx(x);")));
+  hardware_caps.frag_depth = hardware_caps.derivatives = true;
+  EXPECT_THAT(fragment(source), AllOf(StartsWith("#version 100\n#extension GL_OES_standard_derivatives : enable\n"
+                                                 "#extension GL_EXT_frag_depth : enable\nprecision"),
+                                      EndsWith("int;\ngl_FragDepthEXT = dFdx(x);")));
+}
+
+TEST_F(glsl_conversion, extension_lines_move_ahead_of_the_declarations_with_their_guards) {
+  EXPECT_THAT(fragment("/*\n#extension none : enable\n*/\n #extension a : enable // why\nx"),
+              StartsWith("#version 100\n#extension a : enable       \nprecision"));
+  EXPECT_THAT(
+      fragment("#define A 1\n#if A\nfloat x;\n#else\n# extension b : warn\n#endif\n"),
+      AllOf(StartsWith("#version 100\n#define A 1\n#if A\n#else\n# extension b : warn\n#endif\n#undef A\nprecision"),
+            EndsWith("int;\n#define A 1\n#if A\nfloat x;\n#else\n" + std::string(20, ' ') + "\n#endif\n")));
+}
+
+TEST_F(glsl_conversion, the_fragment_colour_follows_the_faces_that_the_vertex_shader_writes) {
+  EXPECT_THAT(vertex("gl_Color"), AllOf(HasSubstr("attribute lowp vec4 _tarno_Color;\n"), Not(HasSubstr("varying"))));
+  EXPECT_THAT(fragment("gl_Color"), EndsWith("varying lowp vec4 _tarno_FrontColor;\n_tarno_FrontColor"));
+  EXPECT_EQ(needs, shader_needs{faces_front});
+  vertex("gl_BackColor");
+  EXPECT_THAT(fragment("gl_Color"), EndsWith("(gl_FrontFacing?_tarno_FrontColor:_tarno_BackColor)"));
+  EXPECT_EQ(needs, shader_needs{faces_front_and_back});
+}
+
+TEST_F(glsl_conversion, comments_declare_nothing) {
+  constexpr const char* source = "// gl_BackColor = gl_Color;\n/* gl_TexCoord[7] gl_ModelViewMatrix */";
+  EXPECT_EQ(fragment(source), std::string(header) + source);
+  EXPECT_EQ(needs, shader_needs{});
+}
+
+TEST_F(glsl_conversion, the_texture_coordinate_array_covers_every_index_within_the_varying_limit) {
+  const std::pair<const char*, int> cases[] = {{"gl_TexCoord[3] gl_TexCoord[1]", 3},
+                                               {"gl_TexCoord [ 1 ]", 1},
+                                               {"gl_TexCoord[i]", 4},
+                                               {"gl_TexCoord[0] gl_TexCoord[SHADOW]", 4},
+                                               {"gl_TexCoord[7] gl_Color gl_FogFragCoord", 6}};
+  for (const auto& [source, highest] : cases) {
+    needs = {};
+    EXPECT_THAT(fragment(source), HasSubstr(formatted("varying mediump vec4 _tarno_TexCoord[%0];\n", highest + 1)));
+    EXPECT_EQ(needs.max_texcoord, highest);
+  }
+}
+
+TEST_F(glsl_conversion, only_the_matrices_that_a_fragment_shader_uses_drop_to_mediump) {
+  fragment("gl_ModelViewMatrix gl_ProjectionMatrixInverse");
+  EXPECT_EQ(needs.modelview_mediump, 1);
+  EXPECT_THAT(vertex("gl_ModelViewMatrix gl_ProjectionMatrixInverse gl_ProjectionMatrix gl_TextureMatrix[1]"),
+              HasSubstr("uniform mediump mat4 _tarno_ModelViewMatrix;\nuniform mediump mat4 _tarno_IProjectionMatrix;\n"
+                        "uniform highp mat4 _tarno_ProjectionMatrix;\nuniform highp mat4 _tarno_TextureMatrix[4];\n"));
+}
+
+TEST_F(glsl_conversion, converted_names_map_back_to_their_builtins) {
+  const std::pair<const char*, int> matrices[] = {
+      {"_tarno_ModelViewMatrix", 0},    {"_tarno_TProjectionMatrix", 6},  {"_tarno_ITModelViewProjectionMatrix", 11},
+      {"_tarno_TextureMatrix[2]", 20},  {"_tarno_ITextureMatrix[7]", 41}, {"_tarno_TextureMatrix_1", 16},
+      {"_tarno_NormalMatrix", 44},      {"_tarno_NormalMatrix[1]", -1},   {"_tarno_TextureMatrix[9]", -1},
+      {"_tarno_TextureMatrix[10]", -1}, {"_tarno_NormalScale", -1}};
+  for (const auto& [name, id] : matrices) EXPECT_EQ(builtin_matrix_id(name), id) << name;
+  EXPECT_EQ(builtin_attrib_index("_tarno_MultiTexCoord7"), attribute_texcoord(7));
+  EXPECT_EQ(builtin_attrib_index("_tarno_FogCoord"), attribute_fog);
+  EXPECT_EQ(builtin_attrib_index("_tarno_Colors"), -1);
+}
+
+TEST_F(glsl_conversion, megabytes_of_matches_are_all_converted) {
+  std::string source;
+  while (source.size() < 2'000'000) source += "#extension a : warn\ngl_Color=gl_TexCoord[0]*1.0f;/**/\n";
+  EXPECT_THAT(fragment(source), AllOf(Not(HasSubstr("gl_")), Not(HasSubstr("0f"))));
+}
+
+TEST_F(glsl_conversion, malformed_text_keeps_the_header_first) {
+  constexpr std::string_view pieces[] = {
+      "#version", "#extension",  "#if",         "#endif", "#define", "#",           "/*",       "*/",
+      "//",       "/",           "\n",          "\r",     "\\",      " ",           "[",        "1",
+      ".",        "f",           "%0",          "\xFF",   {"\0", 1}, "gl_TexCoord", "gl_Color", "gl_LightSource",
+      "dFdx(",    "ftransform(", "gl_FragDepth"};
+  std::mt19937 random(3);
+  for (int i = 0; i < 3000; ++i) {
+    std::string source;
+    for (int n = random() % 12; n > 0; --n) source += pieces[random() % std::size(pieces)];
+    ASSERT_THAT(convert_shader(source, i % 2 == 0), StartsWith("#version 100\n")) << source;
+  }
+}
+
+}  // namespace
+}  // namespace tarno
