@@ -27,12 +27,17 @@ class gles_slot<Result(Parameters...)> {
       : gles_slot(name, report == warn_once ? name : nullptr) {}
   constexpr gles_slot(const char* name, const char* reported_as) : name_(name), reported_as_(reported_as) {}
 
-  // Whether GLES has the function.
-  explicit operator bool() {
+  // Looks the function up, and so reports a missing one, even if this call will not need it.
+  void resolve() {
     if (function_ == nullptr && first_call_) [[unlikely]] {
       first_call_ = false;
       function_ = reinterpret_cast<Result (*)(Parameters...)>(gles_slot_resolve(name_, reported_as_));
     }
+  }
+
+  // Whether GLES has the function.
+  explicit operator bool() {
+    resolve();
     return function_ != nullptr;
   }
 

@@ -49,11 +49,20 @@ struct color_buffer_state {
   GLenum blend_dst_rgb = GL_ZERO;
   GLenum blend_src_alpha = GL_ONE;
   GLenum blend_dst_alpha = GL_ZERO;
-  GLenum logic_op = 0;  // 0: none was given
+  bool blend_set_separately = false;  // by glBlendFuncSeparate, which substitutes nothing
+  GLenum logic_op = 0;                // 0: none was given
   std::array<bool, 4> color_mask{true, true, true, true};
 };
 
-struct switch_state : enable_state, color_buffer_state {
+// The hints that GLES 2.0 does not know.
+struct hint_state {
+  GLenum perspective_correction_hint = GL_DONT_CARE;
+  GLenum point_smooth_hint = GL_DONT_CARE;
+  GLenum line_smooth_hint = GL_DONT_CARE;
+  GLenum fog_hint = GL_DONT_CARE;
+};
+
+struct switch_state : enable_state, color_buffer_state, hint_state {
   GLenum shade_model = GL_SMOOTH;
   GLenum polygon_mode = 0;  // GL_POINT, GL_LINE, or 0 for filled
 };

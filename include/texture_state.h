@@ -11,6 +11,9 @@ namespace tarno {
 // Each unit binds one texture a slot. GLES holds all but the cube map as 2D textures.
 enum texture_slot : int { slot_1d, slot_2d, slot_3d, slot_rectangle, slot_cube_map, texture_slot_count };
 
+inline constexpr std::array<GLenum, texture_slot_count> slot_targets{GL_TEXTURE_1D, GL_TEXTURE_2D, GL_TEXTURE_3D,
+                                                                     GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_CUBE_MAP};
+
 // The slot's bit in texture_enabled.
 constexpr unsigned slot_bit(texture_slot slot) { return 1U << slot; }
 

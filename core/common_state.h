@@ -1,0 +1,15 @@
+#pragma once
+
+#include <tarno/gl.h>
+
+#include <optional>
+
+namespace tarno {
+
+// The name of the texture, buffer or program that `pname` asks for.
+std::optional<GLuint> query_binding(GLenum pname);
+
+// Any other single value that the layer answers for itself. A double holds every integer and float exactly.
+std::optional<double> query_common_state(GLenum pname);
+
+}  // namespace tarno

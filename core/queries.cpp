@@ -1,0 +1,171 @@
+// The general state queries. What the context does not keep is asked of GLES.
+#include "backend/gles_slot.h"
+#include "core/common_state.h"
+#include "fixedfunc/matrix_math.h"
+#include "geometry/recording.h"
+
+namespace tarno {
+namespace {
+
+template <class Value>
+using query_slot = gles_slot<void(GLenum, Value*)>;
+
+// The formats that the layer decodes itself.
+constexpr std::array<GLenum, 4> s3tc_formats{GL_COMPRESSED_RGB_S3TC_DXT1_EXT, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT,
+                                             GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT};
+
+// A query answers as if all earlier calls had run.
+context_state& begin_query() {
+  flush_pending();
+  set_error(GL_NO_ERROR);
+  return *current_state;
+}
+
+void write(double value, GLfloat* out) { *out = static_cast<GLfloat>(value); }
+void write(double value, GLint* out) { *out = truncate_to(value); }
+
+template <class T, std::size_t N, class Value>
+void write(const std::array<T, N>& values, Value* out) {
+  for (const T value : values) write(value, out++);
+}
+
+template <class Value>
+void query_point_size_range(query_slot<Value>& gles, Value* params) {
+  if (!on_gles1()) return gles(GL_ALIASED_POINT_SIZE_RANGE, params);
+  gles(GL_POINT_SIZE_MIN, params);
+  gles(GL_POINT_SIZE_MAX, params + 1);
+}
+
+template <class Value>
+std::size_t gles_compressed_format_count(query_slot<Value>& gles) {
+  Value count = 0;
+  gles(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
+  return truncate_to<std::size_t>(count);
+}
+
+template <class Value>
+void query_compressed_formats(query_slot<Value>& gles, Value* params) {
+  const std::size_t count = gles_compressed_format_count(gles);
+  gles(GL_COMPRESSED_TEXTURE_FORMATS, params);
+  write(s3tc_formats, params + count);
+}
+
+template <class Value>
+void query_state(query_slot<Value>& gles, GLenum pname, Value* params) {
+  if (params == nullptr) return set_error(GL_INVALID_OPERATION);
+  gles.resolve();
+  context_state& state = begin_query();
+  const vec4& normal = state.current_normal;
+  matrix_stack& texture_stack = state.texture_stacks[state.active_texture];
+  switch (pname) {
+    case GL_CURRENT_COLOR: return write(state.current_color, params);
+    case GL_CURRENT_SECONDARY_COLOR: return write(state.current_secondary_color, params);
+    case GL_CURRENT_NORMAL: return write(vec3{normal[0], normal[1], normal[2]}, params);
+    case GL_CURRENT_TEXTURE_COORDS: return write(state.current_texcoord[state.active_texture], params);
+    case GL_LIGHT_MODEL_AMBIENT: return write(state.light_model_ambient, params);
+    case GL_FOG_COLOR: return write(state.fog_color, params);
+    case GL_POINT_DISTANCE_ATTENUATION: return write(state.point_attenuation, params);
+    case GL_COLOR_WRITEMASK: return write(state.color_mask, params);
+    case GL_MODELVIEW_MATRIX: return write(state.modelview_stack.top(), params);
+    case GL_PROJECTION_MATRIX: return write(state.projection_stack.top(), params);
+    case GL_TEXTURE_MATRIX: return write(texture_stack.top(), params);
+    case GL_TRANSPOSE_MODELVIEW_MATRIX: return write(matrix_transpose(state.modelview_stack.top()), params);
+    case GL_TRANSPOSE_PROJECTION_MATRIX: return write(matrix_transpose(state.projection_stack.top()), params);
+    case GL_TRANSPOSE_TEXTURE_MATRIX: return write(matrix_transpose(texture_stack.top()), params);
+    case GL_POINT_SIZE_RANGE: return query_point_size_range(gles, params);
+    case GL_COMPRESSED_TEXTURE_FORMATS: return query_compressed_formats(gles, params);
+    case GL_NUM_COMPRESSED_TEXTURE_FORMATS:
+      return write(static_cast<double>(gles_compressed_format_count(gles) + s3tc_formats.size()), params);
+    default: break;
+  }
+  if (const std::optional<GLuint> name = query_binding(pname)) {
+    *params = static_cast<Value>(*name);  // a name beyond the range of GLint keeps its bits
+  } else if (const std::optional<double> value = query_common_state(pname)) {
+    write(*value, params);
+  } else {
+    forward_to(gles, pname, params);
+  }
+}
+
+std::optional<const void*> find_pointer(const context_state& state, GLenum pname) {
+  const auto& arrays = state.current_vao->client.arrays;
+  switch (pname) {
+    case GL_VERTEX_ARRAY_POINTER: return arrays[attribute_vertex].pointer;
+    case GL_NORMAL_ARRAY_POINTER: return arrays[attribute_normal].pointer;
+    case GL_COLOR_ARRAY_POINTER: return arrays[attribute_color].pointer;
+    case GL_SECONDARY_COLOR_ARRAY_POINTER: return arrays[attribute_secondary].pointer;
+    case GL_FOG_COORD_ARRAY_POINTER: return arrays[attribute_fog].pointer;
+    case GL_TEXTURE_COORD_ARRAY_POINTER: return arrays[attribute_texcoord(state.client_active_texture)].pointer;
+    case GL_SELECTION_BUFFER_POINTER: return state.select_buffer;
+    case GL_FEEDBACK_BUFFER_POINTER:
+    case GL_EDGE_FLAG_ARRAY_POINTER:
+    case GL_INDEX_ARRAY_POINTER: return nullptr;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+}  // namespace tarno
+
+using namespace tarno;
+
+extern "C" void glGetFloatv(GLenum pname, GLfloat* params) {
+  static constinit query_slot<GLfloat> gles{"glGetFloatv"};
+  query_state(gles, pname, params);
+}
+
+extern "C" void glGetIntegerv(GLenum pname, GLint* params) {
+  static constinit query_slot<GLint> gles{"glGetIntegerv"};
+  query_state(gles, pname, params);
+}
+
+extern "C" void glGetPointerv(GLenum pname, void** params) {
+  const std::optional<const void*> pointer = find_pointer(begin_query(), pname);
+  if (!pointer) return set_error(GL_INVALID_ENUM);
+  *params = const_cast<void*>(*pointer);
+}
+
+extern "C" void glGetClipPlanef(GLenum plane, GLfloat* equation) {
+  const context_state& state = begin_query();
+  const GLenum index = plane - GL_CLIP_PLANE0;
+  if (index >= static_cast<GLenum>(hardware_caps.max_clip_planes)) return set_error(GL_INVALID_ENUM);
+
+  static constinit gles_slot<decltype(glGetClipPlanef)> gles{"glGetClipPlanef", silent};
+  if (gles) return forward_to(gles, plane, equation);
+  write(state.clip_planes[index], equation);
+}
+
+extern "C" void glGetMaterialfv(GLenum face, GLenum pname, GLfloat* params) {
+  const context_state& state = begin_query();
+  if (face != GL_FRONT && face != GL_BACK) return set_error(GL_INVALID_ENUM);
+  const material& asked = face == GL_FRONT ? state.front_material : state.back_material;
+  switch (pname) {
+    case GL_AMBIENT: return write(asked.ambient, params);
+    case GL_DIFFUSE: return write(asked.diffuse, params);
+    case GL_SPECULAR: return write(asked.specular, params);
+    case GL_EMISSION: return write(asked.emission, params);
+    case GL_SHININESS: return write(asked.shininess, params);
+    case GL_COLOR_INDEXES: return write(asked.color_indexes, params);
+    default: return set_error(GL_INVALID_ENUM);
+  }
+}
+
+extern "C" void glGetLightfv(GLenum light, GLenum pname, GLfloat* params) {
+  const context_state& state = begin_query();
+  const GLenum index = light - GL_LIGHT0;
+  if (index >= static_cast<GLenum>(hardware_caps.max_lights)) return set_error(GL_INVALID_ENUM);
+  const light_source& asked = state.lights[index];
+  switch (pname) {
+    case GL_AMBIENT: return write(asked.ambient, params);
+    case GL_DIFFUSE: return write(asked.diffuse, params);
+    case GL_SPECULAR: return write(asked.specular, params);
+    case GL_POSITION: return write(asked.position, params);
+    case GL_SPOT_DIRECTION: return write(asked.spot_direction, params);
+    case GL_SPOT_EXPONENT: return write(asked.spot_exponent, params);
+    case GL_SPOT_CUTOFF: return write(asked.spot_cutoff, params);
+    case GL_CONSTANT_ATTENUATION: return write(asked.constant_attenuation, params);
+    case GL_LINEAR_ATTENUATION: return write(asked.linear_attenuation, params);
+    case GL_QUADRATIC_ATTENUATION: return write(asked.quadratic_attenuation, params);
+    default: return set_error(GL_INVALID_ENUM);
+  }
+}
