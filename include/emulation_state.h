@@ -9,6 +9,12 @@
 
 namespace tarno {
 
+// The cosine of a light's cutoff, kept until a draw meets another cutoff.
+struct spot_cosine {
+  float cutoff = 180;
+  float cosine = -1;
+};
+
 struct emulation_state {
   std::optional<tarno::fpe_key> fpe_key{};  // none on GLES 1.1
   fpe_cache_node fpe_cache_root{};
@@ -21,6 +27,9 @@ struct emulation_state {
   std::array<vertex_attrib, generic_attribute_count> wanted_attribs{};  // kept up only under an application's program
 
   std::array<vertex_attrib, vertex_attrib_capacity> gles_attribs{};  // as GLES last got them
+  std::uint32_t gles_attribs_on = 0;                                 // a bit for each of them that is enabled
+
+  std::array<spot_cosine, light_capacity> spot_cosines{};
 };
 
 }  // namespace tarno

@@ -4,27 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "basic_types.h"
+#include "builtin_locations.h"
 #include "shader_needs.h"
 
 namespace tarno {
 
 // The line by which the converter knows a generated fixed-function shader.
 inline constexpr std::string_view generated_shader_marker = "// FPE_Shader generated\n";
-
-// A 4x4 matrix has four ids in a row: its own, plus one of these.
-enum matrix_form : int { form_plain, form_inverse, form_transpose, form_inverse_transpose, matrix_form_count };
-
-enum matrix_id : int {
-  matrix_id_modelview = 0,
-  matrix_id_projection = matrix_id_modelview + int{matrix_form_count},
-  matrix_id_mvp = matrix_id_projection + int{matrix_form_count},
-  matrix_id_texture0 = matrix_id_mvp + int{matrix_form_count},
-  matrix_id_normal = matrix_id_texture0 + texture_unit_capacity * matrix_form_count,
-  matrix_id_count
-};
-
-constexpr int matrix_id_texture(int unit) { return matrix_id_texture0 + unit * matrix_form_count; }
 
 // Built-ins become the layer's own `_tarno_` uniforms, attributes and varyings. The result declares at least what
 // `needs` asks for, and `needs` is raised to what it declares. Faults in the text are left to the GLES compiler.

@@ -1,0 +1,211 @@
+#include "fixedfunc/fpe/builtin_uniforms.h"
+
+#include <numbers>
+
+#include "fixedfunc/matrix_stack.h"
+#include "shaders/uniforms.h"
+#include "textures/texture_objects.h"
+
+namespace tarno {
+namespace {
+
+bool is_used(const builtin_uniform& uniform) { return uniform.location != -1; }
+
+// Nearly every value is unused or unchanged at nearly every draw, which is found out here without a call.
+template <class Value>
+bool is_stale(const program_object& program, const builtin_uniform& uniform, const Value& value) {
+  return uniform.cache_bytes >= sizeof value &&
+         std::memcmp(program.uniform_cache.data() + uniform.cache_offset, &value, sizeof value) != 0;
+}
+
+// A vector, a mat3 or a mat4.
+template <std::size_t N>
+void send(program_object& program, const builtin_uniform& uniform, const std::array<float, N>& value) {
+  if (!is_stale(program, uniform, value)) return;
+  if constexpr (N == mat4{}.size()) {
+    uniform_matrix4fv_worker(program, uniform.location, 1, false, value.data());
+  } else if constexpr (N == mat3{}.size()) {
+    uniform_matrix3fv_worker(program, uniform.location, 1, false, value.data());
+  } else {
+    uniform_fv_worker(program, uniform.location, N, 1, value.data());
+  }
+}
+
+void send(program_object& program, const builtin_uniform& uniform, float value) {
+  send(program, uniform, std::array{value});
+}
+
+const mat4& matrix_of(int id) {
+  switch (id) {
+    case matrix_id_modelview: return current_state->modelview_stack.top();
+    case matrix_id_projection: return current_state->projection_stack.top();
+    case matrix_id_mvp: return current_mvp_matrix();
+    default: return current_state->texture_stacks[(id - matrix_id_texture0) / matrix_form_count].top();
+  }
+}
+
+void send_matrix_forms(program_object& program, int id) {
+  const builtin_uniform* forms = &program.builtins.matrix[id];
+  if (id == matrix_id_normal) return send(program, forms[form_plain], current_normal_matrix());
+
+  const mat4& matrix = matrix_of(id);
+  send(program, forms[form_plain], matrix);
+  if (is_used(forms[form_transpose])) send(program, forms[form_transpose], matrix_transpose(matrix));
+  if (!is_used(forms[form_inverse]) && !is_used(forms[form_inverse_transpose])) return;
+
+  const mat4 inverse = id == matrix_id_modelview ? current_inverse_modelview() : matrix_inverse(matrix);
+  send(program, forms[form_inverse], inverse);
+  send(program, forms[form_inverse_transpose], matrix_transpose(inverse));
+}
+
+float normal_scale() {
+  if (!current_state->fpe_key->get(key_field::rescale_normal)) return 1;
+  const mat4& inverse = current_inverse_modelview();
+  const vec3 third_row{inverse[2], inverse[6], inverse[10]};
+  return 1 / std::sqrt(vector_dot3(third_row, third_row));
+}
+
+vec4 half_vector(const vec4& position) {
+  vec3 half = vector3_normalize({position[0], position[1], position[2]});
+  if (!current_state->light_model_local_viewer) half = vector3_normalize({half[0], half[1], half[2] + 1});
+  return {half[0], half[1], half[2], position[3]};
+}
+
+float spot_cos_cutoff(int light) {
+  constexpr float radians_per_degree = std::numbers::pi_v<float> / 180;
+  const float cutoff = current_state->lights[light].spot_cutoff;
+  spot_cosine& known = current_state->spot_cosines[light];
+  if (known.cutoff != cutoff) known = {cutoff, std::cos(cutoff * radians_per_degree)};
+  return known.cosine;
+}
+
+void send_light(program_object& program, int index) {
+  const light_locations& to = program.builtins.light[index];
+  const light_source& light = current_state->lights[index];
+  send(program, to.ambient, light.ambient);
+  send(program, to.diffuse, light.diffuse);
+  send(program, to.specular, light.specular);
+  send(program, to.position, light.position);
+  if (is_used(to.half_vector)) send(program, to.half_vector, half_vector(light.position));
+  send(program, to.spot_direction, light.spot_direction);
+  send(program, to.spot_exponent, light.spot_exponent);
+  send(program, to.spot_cutoff, light.spot_cutoff);
+  send(program, to.spot_cos_cutoff, spot_cos_cutoff(index));
+  send(program, to.constant_attenuation, light.constant_attenuation);
+  send(program, to.linear_attenuation, light.linear_attenuation);
+  send(program, to.quadratic_attenuation, light.quadratic_attenuation);
+}
+
+const material& material_of(int side) {
+  return side == side_front ? current_state->front_material : current_state->back_material;
+}
+
+void send_light_product(program_object& program, int side, int index) {
+  const light_product_locations& to = program.builtins.light_product[side][index];
+  const material& surface = material_of(side);
+  const light_source& light = current_state->lights[index];
+  send(program, to.ambient, vector4_mul(surface.ambient, light.ambient));
+  send(program, to.diffuse, vector4_mul(surface.diffuse, light.diffuse));
+  send(program, to.specular, vector4_mul(surface.specular, light.specular));
+}
+
+void send_material(program_object& program, int side) {
+  const material_locations& to = program.builtins.material[side];
+  const material& surface = material_of(side);
+  send(program, to.emission, surface.emission);
+  send(program, to.ambient, surface.ambient);
+  send(program, to.diffuse, surface.diffuse);
+  send(program, to.specular, surface.specular);
+  send(program, to.shininess, surface.shininess);
+  send(program, to.alpha, surface.diffuse[3]);
+  send(program, program.builtins.scene_color[side],
+       vector4_add(surface.emission, vector4_mul(surface.ambient, current_state->light_model_ambient)));
+}
+
+void send_lighting(program_object& program) {
+  const builtin_locations& to = program.builtins;
+  for_each_bit(to.lights_used, [&](int light) { send_light(program, light); });
+  for_each_bit(to.materials_used, [&](int side) { send_material(program, side); });
+  for (const int side : {side_front, side_back}) {
+    for_each_bit(to.light_products_used[side], [&](int light) { send_light_product(program, side, light); });
+  }
+  send(program, to.light_model_ambient, current_state->light_model_ambient);
+}
+
+void send_fog(program_object& program, const fog_state& fog) {
+  const fog_locations& to = program.builtins.fog;
+  send(program, to.color, fog.fog_color);
+  send(program, to.density, fog.fog_density);
+  send(program, to.start, fog.fog_start);
+  send(program, to.end, fog.fog_end);
+  send(program, to.scale, 1 / (fog.fog_end - fog.fog_start));
+}
+
+void send_point(program_object& program, const point_state& point) {
+  const point_locations& to = program.builtins.point;
+  send(program, to.size, point.point_size);
+  send(program, to.size_min, point.point_size_min);
+  send(program, to.size_max, point.point_size_max);
+  send(program, to.fade_threshold_size, point.point_fade_threshold);
+  send(program, to.distance_constant_attenuation, point.point_attenuation[0]);
+  send(program, to.distance_linear_attenuation, point.point_attenuation[1]);
+  send(program, to.distance_quadratic_attenuation, point.point_attenuation[2]);
+}
+
+void send_texenv(program_object& program, int unit) {
+  const texenv_unit& texenv = current_state->texenv[unit];
+  send(program, program.builtins.texenv_color[unit], texenv.color);
+  send(program, program.builtins.texenv_rgb_scale[unit], texenv.rgb_scale);
+  send(program, program.builtins.texenv_alpha_scale[unit], texenv.alpha_scale);
+}
+
+void send_texgen_planes(program_object& program, int unit) {
+  const texgen_unit& texgen = current_state->texgen[unit];
+  for (int coordinate = 0; coordinate < texgen_coordinate_count; ++coordinate) {
+    send(program, program.builtins.eye_plane[coordinate][unit], texgen.eye_planes[coordinate]);
+    send(program, program.builtins.object_plane[coordinate][unit], texgen.object_planes[coordinate]);
+  }
+}
+
+void send_sampler(program_object& program, GLint unit) {
+  const builtin_uniform& sampler = program.builtins.tex_sampler[unit];
+  if (is_stale(program, sampler, unit)) uniform_iv_worker(program, sampler.location, 1, 1, &unit);
+}
+
+// The coordinates of a rectangle texture count the texels of the image as it was given.
+void send_tex_adjust(program_object& program, int unit) {
+  const auto slot = fpe_texture_target(unit);
+  if (!slot) return;
+  const texture_object& texture = *current_state->bound_texture[unit][*slot];
+  std::array<float, 2> adjust = texture.adjust;
+  if (slot == slot_rectangle) {
+    adjust[0] /= static_cast<float>(texture.width << texture.shrink);
+    adjust[1] /= static_cast<float>(texture.height << texture.shrink);
+  }
+  send(program, program.builtins.tex_adjust[unit], adjust);
+}
+
+void send_texturing(program_object& program) {
+  const builtin_locations& to = program.builtins;
+  for_each_bit(to.texenv_used, [&](int unit) { send_texenv(program, unit); });
+  for_each_bit(to.texgen_planes_used, [&](int unit) { send_texgen_planes(program, unit); });
+  for_each_bit(to.samplers_used, [&](int unit) { send_sampler(program, unit); });
+  for_each_bit(to.tex_adjust_used, [&](int unit) { send_tex_adjust(program, unit); });
+}
+
+}  // namespace
+
+void upload_builtin_uniforms(program_object& program) {
+  const context_state& state = *current_state;
+  const builtin_locations& to = program.builtins;
+  for_each_bit(to.matrices_used, [&](int matrix) { send_matrix_forms(program, matrix * matrix_form_count); });
+  if (is_used(to.normal_scale)) send(program, to.normal_scale, normal_scale());
+  send_lighting(program);
+  send_texturing(program);
+  for_each_bit(to.clip_planes_used, [&](int plane) { send(program, to.clip_plane[plane], state.clip_planes[plane]); });
+  if (to.fog_used) send_fog(program, state);
+  if (to.point_used) send_point(program, state);
+  send(program, to.alpha_ref, state.alpha_ref);
+}
+
+}  // namespace tarno
