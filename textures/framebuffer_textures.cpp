@@ -1,0 +1,149 @@
+// Attaching textures to framebuffers, where GLES 2.0 takes only level 0 of a colour texture.
+#include <cstdio>
+
+#include "backend/gles_slot.h"
+#include "geometry/recording.h"
+#include "textures/framebuffers.h"
+#include "textures/gles_texture.h"
+#include "textures/image_texture.h"
+#include "textures/renderbuffers.h"
+#include "textures/texture_format.h"
+
+namespace tarno {
+namespace {
+
+// The contents are lost.
+void reallocate(texture_object& texture, int nwidth, int nheight) {
+  texture.nwidth = nwidth;
+  texture.nheight = nheight;
+  texture.npot_adjust = texture.width != nwidth || texture.height != nheight;
+  texture.adjust = {static_cast<float>(texture.width) / static_cast<float>(nwidth),
+                    static_cast<float>(texture.height) / static_cast<float>(nheight)};
+  mark_units_of(texture);
+  const scoped_gles_texture bound(texture.gles_name);
+  gles_tex_image(GL_TEXTURE_2D, 0, nwidth, nheight, {.encoding = {texture.format, texture.type}});
+}
+
+// A framebuffer has the size of its textures in GLES, which must therefore be the one that the application gave.
+void adapt_for_rendering(texture_object& texture) {
+  const bool shrunk = texture.shrink != 0;
+  if (shrunk || (texture.npot_adjust && hardware_caps.npot == npot_limited && !configuration.pot_framebuffer)) {
+    std::printf("ZURUZ: %s texture for FBO\n", shrunk ? "unshrinking shrinked" : "going back to npot size pot'ed");
+    texture.width = texture.levels[0].width;
+    texture.height = texture.levels[0].height;
+    texture.shrink = 0;
+    reallocate(texture, allocated_side(texture.width), allocated_side(texture.height));
+  }
+  const int pot_width = npot(texture.nwidth);
+  const int pot_height = npot(texture.nheight);
+  if (configuration.pot_framebuffer && (pot_width != texture.nwidth || pot_height != texture.nheight)) {
+    std::puts("ZURUZ: Resize to POT dimension texture for FBO");
+    reallocate(texture, pot_width, pot_height);
+  }
+  texture.copy = {};  // drawing would leave it behind
+}
+
+// What a name and a level come to in GLES.
+struct attached_image {
+  GLuint gles_name = 0;
+  int width = 0;  // as allocated
+  int height = 0;
+  std::optional<fbo_attachment> record{};
+};
+
+attached_image level_zero_of(GLuint name) {
+  if (name == 0) return {};
+  const auto found = current_state->texture_map.find(name);
+  if (found == current_state->texture_map.end()) {
+    std::fprintf(stderr, "ZURUZ: texture for FBO not found, name=%u\n", name);
+    return {name};
+  }
+  texture_object& texture = found->second;
+  adapt_for_rendering(texture);
+  return {texture.gles_name, texture.nwidth, texture.nheight, fbo_attachment{name, texture.width, texture.height}};
+}
+
+attached_image scratch_level_of(const attached_image& base, int level) {
+  framebuffer_state& state = *current_state;
+  const int width = level_side(base.width, level);
+  const int height = level_side(base.height, level);
+  if (state.fbo_scratch_texture == 0) {
+    state.fbo_scratch_texture = create_rgba_texture(width, height);
+  } else if (width != state.fbo_scratch_width || height != state.fbo_scratch_height) {
+    const scoped_gles_texture bound(state.fbo_scratch_texture);
+    gles_tex_image(GL_TEXTURE_2D, 0, width, height, {});
+  }
+  state.fbo_scratch_width = width;
+  state.fbo_scratch_height = height;
+  return {state.fbo_scratch_texture, width, height, fbo_attachment{0, width, height}};
+}
+
+// GLES has no depth textures: a renderbuffer of the same size takes the depths.
+void attach_depth_stand_in(GLuint framebuffer, const attached_image& image) {
+  const GLuint stand_in = image.gles_name == 0
+                              ? 0
+                              : gles_renderbuffer_storage(0, GL_DEPTH_COMPONENT16, renderbuffer_side(image.width),
+                                                          renderbuffer_side(image.height));
+  hand_error_to_gles();
+  gles_attach_renderbuffer(GL_DEPTH_ATTACHMENT, stand_in);
+  fbo_delete_depth_stand_in(framebuffer);
+  if (stand_in != 0) current_state->depth_stand_ins[framebuffer] = stand_in;
+}
+
+void attach_image(GLuint framebuffer, GLenum attachment, const attached_image& image) {
+  static constinit gles_slot<decltype(glFramebufferTexture2D)> gles{"glFramebufferTexture2D", silent};
+  forward_to(gles, GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, image.gles_name, 0);
+  if (attachment != GL_COLOR_ATTACHMENT0 || framebuffer == 0) return;
+  if (image.record) {
+    fbo_set_attachment(framebuffer, *image.record);
+  } else {
+    fbo_remove_attachment(framebuffer);
+  }
+}
+
+}  // namespace
+}  // namespace tarno
+
+using namespace tarno;
+
+extern "C" void glFramebufferTexture2D(GLenum target, GLenum attachment, GLenum /*textarget*/, GLuint texture,
+                                       GLint level) {
+  flush_drawing();
+  const bool further_color = attachment >= GL_COLOR_ATTACHMENT1 && attachment <= GL_COLOR_ATTACHMENT9;
+  if (further_color || !is_framebuffer_target(target)) return set_error(GL_INVALID_ENUM);
+  if (texture == 0) level = 0;
+  if (level < 0) return set_error(GL_INVALID_VALUE);
+
+  const attached_image base = level_zero_of(texture);
+  if (attachment == GL_DEPTH_ATTACHMENT && level != 0) return set_error(GL_NO_ERROR);
+  fbo_target_bind(target);
+  if (attachment == GL_DEPTH_ATTACHMENT) {
+    attach_depth_stand_in(framebuffer_of_target(target), base);
+  } else {
+    attach_image(framebuffer_of_target(target), attachment, level == 0 ? base : scratch_level_of(base, level));
+  }
+  fbo_target_restore(target);
+}
+
+extern "C" void glFramebufferTexture(GLenum target, GLenum attachment, GLuint texture, GLint level) {
+  glFramebufferTexture2D(target, attachment, GL_TEXTURE_2D, texture, level);
+}
+
+extern "C" void glFramebufferTexture1D(GLenum target, GLenum attachment, GLenum /*textarget*/, GLuint texture,
+                                       GLint level) {
+  glFramebufferTexture(target, attachment, texture, level);
+}
+
+extern "C" void glFramebufferTexture3D(GLenum target, GLenum attachment, GLenum /*textarget*/, GLuint texture,
+                                       GLint level, GLint /*zoffset*/) {
+  glFramebufferTexture(target, attachment, texture, level);
+}
+
+extern "C" void glGenerateMipmap(GLenum target) {
+  flush_drawing();
+  hand_error_to_gles();
+  if (configuration.mipmap == mipmap_ignored) return;
+  static constinit gles_slot<decltype(glGenerateMipmap)> gles{"glGenerateMipmap", silent};
+  realize_bound_texture(current_state->active_texture, target);
+  gles(gles_target_of(target));
+}
