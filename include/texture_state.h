@@ -23,6 +23,8 @@ inline constexpr int texture_level_capacity = 16;
 struct texture_level {
   int width = 0;  // as the application counts, before shrinking
   int height = 0;
+  int nwidth = 0;  // as allocated in GLES
+  int nheight = 0;
   GLenum format = 0;  // of the data that GLES holds
   GLenum type = 0;
   std::uint8_t filled_faces = 0;  // allocated in GLES
@@ -60,6 +62,7 @@ struct texture_object {
   std::array<float, 2> adjust{1, 1};
   std::vector<GLubyte> copy{};  // level 0 as RGBA bytes, under ZURUZ_TEXCOPY
   std::array<texture_level, texture_level_capacity> levels{};
+  bool min_filter_given = false;
   GLenum gles_min_filter = GL_NEAREST_MIPMAP_LINEAR;  // as GLES has it
 };
 

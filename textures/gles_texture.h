@@ -15,6 +15,9 @@ void gles_tex_sub_image(GLenum gles_target, int level, int x, int y, const image
 
 void gles_tex_parameter(GLenum gles_target, GLenum pname, GLint value);
 
+// Notes that level 0 is an image of `width` by `height` in a GLES texture of `nwidth` by `nheight`.
+void set_base_size(texture_object& texture, int width, int height, int nwidth, int nheight);
+
 // A 2D texture outside texture_map, with nearest filtering, made as by gles_tex_image and left bound as by
 // bind_gles_texture. It can be put into bound_texture, and ends with delete_gles_texture.
 texture_object create_private_texture(int width, int height, const image_view& pixels, GLenum wrap);

@@ -8,6 +8,9 @@
 
 namespace tarno {
 
+// The GL_GENERATE_MIPMAP last given to a default texture. New textures start with it.
+inline constinit bool default_generate_mipmap = false;
+
 constexpr bool is_cube_face(GLenum target) {
   return target >= GL_TEXTURE_CUBE_MAP_POSITIVE_X && target <= GL_TEXTURE_CUBE_MAP_NEGATIVE_Z;
 }
