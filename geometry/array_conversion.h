@@ -23,6 +23,9 @@ struct array_destination {
 // Bytes from one element to the next.
 std::size_t array_step(const client_array& array);
 
+// Whether the array has this many elements. Only one in a buffer can be known not to.
+bool array_holds(const client_array& array, std::uint64_t elements);
+
 // The copy family writes nothing and answers false when the array has no data or, after a message, a type is unknown.
 // Components that the source lacks become 0, but for the last one where there is a filler.
 

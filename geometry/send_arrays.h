@@ -4,8 +4,8 @@
 
 namespace tarno {
 
-// Makes these the only arrays that the next draw reads, with vertex `base` as its vertex 0. They go to GLES 1.1 or to
-// the hooks; the application's own client state is not touched.
-void send_arrays(const vertex_source& source, std::size_t base = 0);
+// Makes these the only arrays that the next draw reads. They go to GLES 1.1 or to the hooks; the application's own
+// client state is not touched.
+void send_arrays(const vertex_source& source);
 
 }  // namespace tarno

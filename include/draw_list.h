@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "basic_types.h"
@@ -154,14 +155,12 @@ struct draw_list {
 
 // What the batch has recorded so far, so that a call that repeats it can be dropped.
 struct batch_tracking_record {
-  enum cap_setting : int { cap_unread, cap_enabled, cap_disabled };
-
-  bool stale = false;  // the batch holds a pop or a called list, whose effects are not followed
+  bool stale = false;  // the batch holds calls whose effects are not followed, such as a glPopAttrib
   bool active_texture_set = false;
   GLenum tracked_active_texture = 0;
   std::array<GLuint, texture_unit_capacity> tracked_texture{};
-  std::array<GLenum, texture_unit_capacity> tracked_target{};  // 0: no binding is recorded
-  std::array<cap_setting, 4 + texture_unit_capacity> cap_state{};
+  std::array<GLenum, texture_unit_capacity> tracked_target{};              // 0: no binding is recorded
+  std::array<std::optional<bool>, 4 + texture_unit_capacity> cap_state{};  // none: as at the start of the batch
 };
 
 // Where calls go now. Internal work sets all of it aside: see recording_pause.
@@ -194,11 +193,14 @@ struct recording_state : recording_mode {
 struct draw_scratch {
   vertex_source draw_source{};
   std::vector<GLushort> quad_indices{};
+  std::vector<GLuint> wide_elements{};  // the application's indices, widened and then rebased
+  std::vector<GLushort> short_elements{};
+  std::vector<GLuint> wide_indices{};  // generated indices, and the same as GLES gets them
   std::vector<GLushort> short_indices{};
-  std::vector<GLuint> wide_indices{};
-  std::vector<GLuint> generated_indices{};
-  std::array<std::vector<vec4>, attribute_count> gathered{};
+  std::array<std::vector<std::byte>, attribute_count> gathered{};
+  std::vector<std::byte> gathering{};
   std::array<std::vector<vec4>, texture_unit_capacity> texcoord_scratch{};
+  std::vector<vec4> stipple_vertices{};
   std::vector<vec4> stipple_texcoords{};
   std::vector<vec4> summed_colors{};
 };

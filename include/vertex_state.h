@@ -43,6 +43,7 @@ struct buffer_object {
   GLenum usage = GL_STATIC_DRAW;
   GLenum access = GL_READ_WRITE;
   bool mapped = false;
+  bool cached = false;  // some conversion cache may hold its data
   std::unique_ptr<std::byte[]> data{};
 
   // Whether the buffer has `bytes` bytes at `offset`.
@@ -94,6 +95,7 @@ struct vertex_source {
 struct vertex_store {
   std::array<std::unique_ptr<vec4[]>, attribute_count> arrays{};
   int capacity = 0;
+  std::size_t bytes = 0;  // of all its arrays
 };
 
 // Buffer-backed arrays as last converted, elements 0 to `count` - 1.

@@ -1,0 +1,162 @@
+#include "geometry/blocks.h"
+
+#include <new>
+
+namespace tarno {
+namespace {
+
+constexpr int initial_capacity = 16;
+constexpr std::size_t max_spare_bytes = std::size_t{16} << 20;
+
+std::size_t footprint(const draw_list& block) {
+  return sizeof block + (block.geometry.store ? block.geometry.store->bytes : 0);
+}
+
+// Empties a block but keeps its memory.
+void reset(draw_list& block) {
+  block.stage = stage_empty;
+  block.begin_vertex = 0;
+  block.room = 0;
+
+  block_geometry& geometry = block.geometry;
+  geometry.begin_mode = geometry.mode = no_primitive;
+  geometry.vertex_count = geometry.store_offset = 0;
+  geometry.arrays = geometry.given = 0;
+  geometry.inherited = {};
+  geometry.elements.clear();
+  geometry.runs.clear();
+  geometry.indices.clear();
+  if (geometry.store.use_count() > 1) geometry.store.reset();
+
+  recorded_state& state = block.state;
+  if (std::exchange(state.stages, 0) == 0) return;
+  state.calls.clear();
+  state.draw_pixels.reset();
+  state.bitmaps.clear();
+  for (parameter_map* map : {&state.material_map, &state.light_map, &state.texenv_map, &state.texgen_map}) map->clear();
+}
+
+std::unique_ptr<draw_list> take_block() {
+  context_state& state = *current_state;
+  if (!state.spare_blocks) return std::make_unique<draw_list>();
+
+  std::unique_ptr<draw_list> block = std::move(state.spare_blocks);
+  state.spare_blocks = std::move(block->next);
+  state.spare_bytes -= footprint(*block);
+  return block;
+}
+
+void add_arrays(vertex_store& store, attribute_mask arrays) {
+  for_each_bit(arrays, [&](int attribute) {
+    if (store.arrays[attribute]) return;
+    store.arrays[attribute] = std::make_unique_for_overwrite<vec4[]>(store.capacity);
+    store.bytes += store.capacity * sizeof(vec4);
+  });
+}
+
+void move_to_new_store(block_geometry& geometry, int capacity) {
+  auto store = std::make_shared<vertex_store>();
+  store->capacity = capacity;
+  add_arrays(*store, geometry.arrays);
+  for_each_bit(geometry.arrays, [&](int attribute) {
+    std::copy_n(geometry.array(attribute), geometry.vertex_count, store->arrays[attribute].get());
+  });
+  geometry.store = std::move(store);
+  geometry.store_offset = 0;
+}
+
+}  // namespace
+
+draw_list& draw_list_new() {
+  context_state& state = *current_state;
+  std::unique_ptr<draw_list>& link = state.active_list != nullptr ? state.active_list->next : state.active_chain;
+  link = take_block();
+  link->prev = std::exchange(state.active_list, link.get());
+  ++state.active_length;
+  return *link;
+}
+
+std::unique_ptr<draw_list> draw_list_detach() {
+  context_state& state = *current_state;
+  state.active_list = nullptr;
+  state.active_length = 0;
+  state.list_pending = false;
+  return std::move(state.active_chain);
+}
+
+void draw_list_release(std::unique_ptr<draw_list> chain) {
+  context_state& state = *current_state;
+  while (chain) {
+    std::unique_ptr<draw_list> block = std::exchange(chain, std::move(chain->next));
+    reset(*block);
+    if (state.spare_bytes + footprint(*block) > max_spare_bytes) continue;
+    state.spare_bytes += footprint(*block);
+    block->next = std::move(state.spare_blocks);
+    state.spare_blocks = std::move(block);
+  }
+}
+
+void draw_list_reserve(block_geometry& geometry, attribute_mask arrays, int capacity) {
+  const bool own = geometry.store.use_count() == 1 && geometry.store_offset == 0;
+  if (!own || geometry.store->capacity < capacity) {
+    const int doubled = 2 * std::min(geometry.vertex_count, std::numeric_limits<int>::max() / 2);
+    move_to_new_store(geometry, std::max({capacity, doubled, initial_capacity}));
+  }
+  add_arrays(*geometry.store, arrays);
+  geometry.arrays |= arrays;
+}
+
+void draw_list_trim(block_geometry& geometry) {
+  if (geometry.vertex_count == 0) {
+    geometry.arrays = 0;
+    geometry.store.reset();
+  } else if (geometry.store.use_count() == 1) {
+    move_to_new_store(geometry, geometry.vertex_count);
+  }
+}
+
+bool draw_list_grow(draw_list& block) {
+  block_geometry& geometry = block.geometry;
+  const attribute_mask late = geometry.given & ~geometry.arrays;
+  try {
+    draw_list_reserve(geometry, geometry.given | attribute_bit(attribute_vertex), geometry.vertex_count + 1);
+  } catch (const std::bad_alloc&) {
+    return fail(GL_OUT_OF_MEMORY, false);
+  }
+  for_each_bit(late, [&](int attribute) { geometry.inherited[attribute] = geometry.vertex_count; });
+  block.room = geometry.store->capacity;
+  return true;
+}
+
+draw_list& draw_list_split(int first) {
+  current_state->active_list->stage = stage_ended;
+  block_geometry& head = current_state->active_list->geometry;
+  draw_list& block = draw_list_new();
+  block_geometry& tail = block.geometry;
+  block.stage = stage_vertices;
+  tail.begin_mode = head.begin_mode;
+  tail.given = head.given;
+  tail.last = head.last;
+
+  if (const int moved = head.vertex_count - first; moved > 0) {
+    draw_list_reserve(tail, head.arrays, moved);
+    for_each_bit(head.arrays, [&](int attribute) {
+      std::copy_n(head.array(attribute) + first, moved, tail.array(attribute));
+      tail.inherited[attribute] = std::max(head.inherited[attribute] - first, 0);
+    });
+    tail.vertex_count = moved;
+  }
+
+  // What no vertex of the head was given must not become current before the tail has inherited the old value.
+  for_each_bit(head.given, [&](int attribute) {
+    const attribute_mask bit = attribute_bit(attribute);
+    if ((head.arrays & bit) != 0 && head.inherited[attribute] < first) return;
+    head.given &= ~bit;
+    head.arrays &= ~bit;
+    head.inherited[attribute] = 0;
+  });
+  head.vertex_count = first;
+  return block;
+}
+
+}  // namespace tarno

@@ -1,0 +1,58 @@
+// The blocks of a draw list: making them, filling them with vertices, chaining, merging and running them.
+#pragma once
+
+#include "context_state.h"
+
+namespace tarno {
+
+// Chains an empty block behind the active one, or starts a chain with it, and makes it the active list.
+draw_list& draw_list_new();
+// Takes the active chain away from the context.
+std::unique_ptr<draw_list> draw_list_detach();
+void draw_list_release(std::unique_ptr<draw_list> chain);
+
+// Gives the geometry these arrays too, all of its own and with room for `capacity` vertices. May throw bad_alloc.
+void draw_list_reserve(block_geometry& geometry, attribute_mask arrays, int capacity);
+// Gives back the room that a block to be kept does not use.
+void draw_list_trim(block_geometry& geometry);
+// Makes room for one more vertex, with an array for each attribute that was given. False: out of memory.
+bool draw_list_grow(draw_list& block);
+
+// Sets an attribute for the vertices that follow, and for whatever comes after the block.
+inline void draw_list_add_attribute(draw_list& block, int attribute, const vec4& value) {
+  block_geometry& geometry = block.geometry;
+  geometry.last[attribute] = value;
+  if ((geometry.given & attribute_bit(attribute)) != 0) return;
+
+  geometry.given |= attribute_bit(attribute);
+  block.room = 0;                                               // the next vertex creates the array
+  if (block.stage < stage_vertices) block.stage = stage_ended;  // later state has to follow in a new block
+}
+
+inline void draw_list_add_vertex(draw_list& block, const vec4& position) {
+  block_geometry& geometry = block.geometry;
+  if (geometry.vertex_count >= block.room) [[unlikely]] {
+    if (!draw_list_grow(block)) return;
+  }
+  const auto& arrays = geometry.store->arrays;
+  const int vertex = geometry.vertex_count++;
+  arrays[attribute_vertex][vertex] = position;
+  for_each_bit(geometry.given, [&](int attribute) { arrays[attribute][vertex] = geometry.last[attribute]; });
+}
+
+// Moves the active block's vertices from `first` on into a new block, which continues the open primitive.
+draw_list& draw_list_split(int first);
+
+// Folds the active block into its predecessor if one draw call can serve both.
+void draw_list_fold();
+// Folds, and chains a new block.
+draw_list& draw_list_extend();
+// Appends copies of a display list's blocks to the active list. They share its vertices.
+void draw_list_append_chain(const draw_list& first);
+
+// Readies each block of the chain for drawing.
+void draw_list_finish(draw_list& first);
+// Replays and draws a finished chain, with recording paused.
+void draw_list_execute(const draw_list& first);
+
+}  // namespace tarno

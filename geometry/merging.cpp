@@ -1,0 +1,120 @@
+// Folding blocks into one another, so that they share a draw call.
+#include "geometry/blocks.h"
+#include "geometry/primitives.h"
+
+namespace tarno {
+namespace {
+
+constexpr int max_merged_count = 30000;
+
+int element_count(const block_geometry& geometry) {
+  return geometry.elements.empty() ? geometry.vertex_count : static_cast<int>(geometry.elements.size());
+}
+
+bool draw_list_geometry_only(const draw_list& block) { return block.state.stages == 0; }
+
+// Whether, in one block, `b` would still see the current attributes as `a` leaves them.
+bool attributes_carry_over(const block_geometry& a, const block_geometry& b) {
+  bool known = (a.given & ~a.arrays) == 0;
+  for_each_bit(b.given & ~a.given, [&](int attribute) { known = known && b.inherited[attribute] == 0; });
+  return known;
+}
+
+bool draw_list_mergeable(const block_geometry& a, const block_geometry& b) {
+  const primitive_family family = mode_family(a.begin_mode);
+  return configuration.merge_lists != 0 && a.vertex_count > 0 && b.vertex_count > 0 &&
+         family != primitive_family::none && family == mode_family(b.begin_mode) && a.arrays == b.arrays &&
+         a.vertex_count <= max_merged_count - b.vertex_count &&
+         element_count(a) <= max_merged_count - element_count(b) && attributes_carry_over(a, b);
+}
+
+void merge_runs(block_geometry& a, const block_geometry& b) {
+  const bool one_run =
+      a.runs.empty() && b.runs.empty() && a.begin_mode == b.begin_mode && independent_size(a.begin_mode) != 0;
+  if (one_run) return;
+
+  if (a.runs.empty()) a.runs.push_back({a.begin_mode, element_count(a)});
+  if (b.runs.empty()) a.runs.push_back({b.begin_mode, element_count(b)});
+  a.runs.insert(a.runs.end(), b.runs.begin(), b.runs.end());
+}
+
+void append_elements(std::vector<GLushort>& elements, const block_geometry& from, int base) {
+  const vertex_sequence sequence{from.elements.empty() ? nullptr : from.elements.data(), 0, element_count(from)};
+  for (int k = 0; k < sequence.count; ++k) elements.push_back(static_cast<GLushort>(base + sequence[k]));
+}
+
+void draw_list_merge(block_geometry& a, const block_geometry& b) {
+  draw_list_reserve(a, a.arrays, a.vertex_count + b.vertex_count);
+  merge_runs(a, b);
+  if (a.elements.empty() && !b.elements.empty()) append_elements(a.elements, a, 0);
+  if (!a.elements.empty()) append_elements(a.elements, b, a.vertex_count);
+
+  for_each_bit(a.arrays, [&](int attribute) {
+    std::copy_n(b.array(attribute), b.vertex_count, a.array(attribute) + a.vertex_count);
+  });
+  for_each_bit(b.given, [&](int attribute) {
+    if (b.inherited[attribute] > 0) {
+      std::fill_n(a.array(attribute) + a.vertex_count, b.inherited[attribute], a.last[attribute]);
+    }
+    a.last[attribute] = b.last[attribute];
+  });
+  a.given |= b.given;
+  a.vertex_count += b.vertex_count;
+}
+
+// One index array of points, lines or triangles for all the runs.
+void make_independent(block_geometry& geometry) {
+  std::vector<GLuint>& indices = current_state->wide_indices;
+  indices.clear();
+  vertex_sequence sequence{geometry.elements.empty() ? nullptr : geometry.elements.data()};
+  for (const primitive_run& run : geometry.runs) {
+    sequence.count = run.count;
+    indices_independent(run.mode, sequence, indices);
+    sequence.first += run.count;
+  }
+  geometry.indices.assign(indices.begin(), indices.end());
+  geometry.mode = mode_family(geometry.begin_mode) == primitive_family::polygons ? GL_TRIANGLES : GL_LINES;
+}
+
+}  // namespace
+
+void draw_list_fold() {
+  context_state& state = *current_state;
+  draw_list& block = *state.active_list;
+  draw_list* prev = block.prev;
+  if (prev == nullptr || !draw_list_geometry_only(block)) return;
+
+  if (block.stage != stage_empty) {
+    if (!draw_list_mergeable(prev->geometry, block.geometry)) return;
+    draw_list_merge(prev->geometry, block.geometry);
+    prev->stage = stage_ended;  // to be finished anew, if it came from a called list
+  }
+  state.active_list = prev;
+  --state.active_length;
+  draw_list_release(std::move(prev->next));
+}
+
+draw_list& draw_list_extend() {
+  if (current_state->active_list->stage == stage_empty) return *current_state->active_list;
+  draw_list_fold();
+  return draw_list_new();
+}
+
+void draw_list_append_chain(const draw_list& first) {
+  for (const draw_list* original = &first; original != nullptr; original = original->next.get()) {
+    draw_list& copy = draw_list_extend();
+    copy.stage = original->stage;
+    copy.state = original->state;
+    copy.geometry = original->geometry;
+  }
+  draw_list_extend();
+}
+
+void draw_list_finish(draw_list& first) {
+  for (draw_list* block = &first; block != nullptr; block = block->next.get()) {
+    const bool open = std::exchange(block->stage, stage_finished) != stage_finished;
+    if (open && !block->geometry.runs.empty()) make_independent(block->geometry);
+  }
+}
+
+}  // namespace tarno
