@@ -1,5 +1,6 @@
 #include "fixedfunc/line_stipple.h"
 
+#include "core/restore.h"
 #include "fixedfunc/matrix_stack.h"
 #include "geometry/recording.h"
 #include "textures/gles_texture.h"
@@ -30,15 +31,6 @@ texture_object& line_stipple_texture() {
   bind_gles_texture(texture->gles_name);
   gles_tex_sub_image(GL_TEXTURE_2D, 0, 0, 0, pixels);
   return *texture;
-}
-
-void set_enabled(GLenum cap, bool enabled) { enabled ? glEnable(cap) : glDisable(cap); }
-
-void set_blend_factors(const color_buffer_state& factors) {
-  if (factors.blend_src_rgb == factors.blend_src_alpha && factors.blend_dst_rgb == factors.blend_dst_alpha) {
-    return glBlendFunc(factors.blend_src_rgb, factors.blend_dst_rgb);
-  }
-  glBlendFuncSeparate(factors.blend_src_rgb, factors.blend_dst_rgb, factors.blend_src_alpha, factors.blend_dst_alpha);
 }
 
 void set_texture_matrix(const mat4& matrix) {

@@ -113,7 +113,7 @@ void texgen_gles1_enable(int unit, GLenum mode) {
 
   const scoped_texture_unit active(unit);
   gles_mode(texture_gen_str_oes, GL_TEXTURE_GEN_MODE, static_cast<GLint>(mode));
-  static_cast<void>(static_cast<bool>(gles_planes));  // not needed, but its absence is reported with the others
+  gles_planes.resolve();  // not needed, but its absence is reported with the others
   gles_enable(texture_gen_str_oes);
   if (!must_lend_matrix(unit)) return;
   const scoped_matrix_mode matrix_mode(GL_TEXTURE);

@@ -49,6 +49,8 @@ struct light_source {
   vec3 spot_direction{0, 0, -1};  // in eye space
   float spot_exponent = 0;
   float spot_cutoff = 180;
+
+  bool operator==(const light_source&) const = default;
 };
 
 struct material {
@@ -103,6 +105,8 @@ struct texenv_unit {
   std::array<GLenum, 3> operand_rgb{GL_SRC_COLOR, GL_SRC_COLOR, GL_SRC_ALPHA};
   std::array<GLenum, 3> operand_alpha{GL_SRC_ALPHA, GL_SRC_ALPHA, GL_SRC_ALPHA};
   float lod_bias = 0;
+
+  bool operator==(const texenv_unit&) const = default;
 };
 
 // Indexed by coordinate: S, T, R, Q.
