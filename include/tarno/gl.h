@@ -7,6 +7,7 @@
 #endif
 #include <GL/gl.h>
 #include <GL/glext.h>
+#include <tarno/variants.h>
 
 /* GL_TARNO_hint: glHint targets that change a ZURUZ_* option at run time. */
 #define GL_SHRINK_HINT_TARNO 0xA101
