@@ -71,12 +71,12 @@ inline constexpr builtin_attrib builtin_attrib_table[builtin_attribute_count] = 
 };
 
 // A declaration is inserted when one of its names occurs. The names inside it are replaced like any others.
-struct builtin_uniform {
+struct builtin_declaration {
   std::array<std::string_view, 3> names;  // of its type and its uniforms
   std::string_view declaration;
 };
 
-inline constexpr builtin_uniform builtin_uniforms[] = {
+inline constexpr builtin_declaration builtin_uniforms[] = {
     {{"gl_LightSourceParameters", "gl_LightSource"},
      "struct gl_LightSourceParameters\n{\n   vec4 ambient;\n   vec4 diffuse;\n   vec4 specular;\n   vec4 position;\n"
      "   vec4 halfVector;\n   vec3 spotDirection;\n   float spotExponent;\n   float spotCutoff;\n"

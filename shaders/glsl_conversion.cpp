@@ -132,7 +132,7 @@ void convert_attributes(conversion& shader) {
 }
 
 void convert_uniforms(conversion& shader) {
-  for (const builtin_uniform& uniform : builtin_uniforms) {
+  for (const builtin_declaration& uniform : builtin_uniforms) {
     const auto last = std::find(uniform.names.begin(), uniform.names.end(), "");
     if (std::none_of(uniform.names.begin(), last, [&](std::string_view name) { return shader.occurs(name); })) continue;
     shader.declare(uniform.declaration);
