@@ -1,0 +1,186 @@
+#include <array>
+#include <cmath>
+
+#include "tests/shaders/realistic_pairs.h"
+#include "tests/shaders/test_programs.h"
+#include "tests/support/scene.h"
+
+namespace tarno {
+namespace {
+
+struct floats {
+  GLfloat values[4];
+  operator const GLfloat*() const { return values; }
+};
+
+void set_lighting() {
+  glLightfv(GL_LIGHT0, GL_POSITION, floats{0.5F, 0.5F, 1, 0});
+  glLightfv(GL_LIGHT0, GL_AMBIENT, floats{0.3F, 0.1F, 0, 1});
+  glLightfv(GL_LIGHT1, GL_POSITION, floats{0.3F, 0.2F, -0.5F, 1});
+  glLightfv(GL_LIGHT1, GL_AMBIENT, floats{0, 0.1F, 0.2F, 1});
+  glLightfv(GL_LIGHT1, GL_DIFFUSE, floats{1, 0.7F, 0.4F, 1});
+  glLightfv(GL_LIGHT1, GL_SPECULAR, floats{0.2F, 0.4F, 0.6F, 1});
+  glLightfv(GL_LIGHT1, GL_SPOT_DIRECTION, floats{-0.2F, 0, -2});
+  glLightf(GL_LIGHT1, GL_SPOT_CUTOFF, 40);
+  glLightf(GL_LIGHT1, GL_SPOT_EXPONENT, 2);
+  glLightf(GL_LIGHT1, GL_CONSTANT_ATTENUATION, 0.6F);
+  glLightf(GL_LIGHT1, GL_LINEAR_ATTENUATION, 0.2F);
+  glLightf(GL_LIGHT1, GL_QUADRATIC_ATTENUATION, 0.05F);
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, floats{0.4F, 0.3F, 0.1F, 1});
+  glMaterialfv(GL_FRONT, GL_EMISSION, floats{0, 0.1F, 0.15F, 1});
+  glMaterialfv(GL_FRONT, GL_DIFFUSE, floats{0.5F, 0.3F, 0.2F, 0.9F});
+  glMaterialfv(GL_FRONT, GL_SPECULAR, floats{0.3F, 0.4F, 0.5F, 1});
+  glMaterialf(GL_FRONT, GL_SHININESS, 6);
+  glMaterialfv(GL_BACK, GL_EMISSION, floats{0.3F, 0, 0, 1});
+  glMaterialfv(GL_BACK, GL_SPECULAR, floats{0, 0.2F, 0.9F, 1});
+  glMaterialf(GL_BACK, GL_SHININESS, 8);
+}
+
+void set_fog_and_points() {
+  glFogfv(GL_FOG_COLOR, floats{0.2F, 0.5F, 0.9F, 1});
+  glFogf(GL_FOG_DENSITY, 0.2F);
+  glFogf(GL_FOG_START, 2);
+  glFogf(GL_FOG_END, 6);
+  glPointSize(7);
+  glPointParameterf(GL_POINT_SIZE_MIN, 2);
+  glPointParameterf(GL_POINT_SIZE_MAX, 9);
+  glPointParameterf(GL_POINT_FADE_THRESHOLD_SIZE, 6);
+  glPointParameterfv(GL_POINT_DISTANCE_ATTENUATION, floats{0.5F, 0.2F, 0.1F});
+}
+
+void set_texturing() {
+  constexpr GLubyte texels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+  glBindTexture(GL_TEXTURE_2D, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glMatrixMode(GL_TEXTURE);
+  glRotatef(20, 0, 0, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glTranslatef(0.3F, 0.2F, 0);
+  glScalef(1, 0.5F, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, floats{0.1F, 0.9F, 0.8F, 1});
+  glTexGenfv(GL_S, GL_EYE_PLANE, floats{0.3F, 0, 0, 0.5F});
+  glTexGenfv(GL_Q, GL_EYE_PLANE, floats{0, 0.3F, 0, 0.5F});
+  glTexGenfv(GL_T, GL_OBJECT_PLANE, floats{-0.2F, 0.2F, 0, 0.5F});
+  glTexGenfv(GL_R, GL_OBJECT_PLANE, floats{0, 0, 0, 0.8F});
+  glActiveTexture(GL_TEXTURE0);
+}
+
+// A curved sheet in which every attribute varies. The last strip faces away.
+void draw_sheet() {
+  constexpr int steps = 6;
+  for (int row = 0; row < steps; ++row) {
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int corner = 0; corner <= 2 * steps + 1; ++corner) {
+      const int column = corner / 2;
+      const float s = static_cast<float>(column) / steps;
+      const float t = static_cast<float>(row + (corner + (row == steps - 1 ? 0 : 1)) % 2) / steps;
+      glColor3f(s, t, 0.3F);
+      glSecondaryColor3f(0, 0.2F, 0.5F * s);
+      glFogCoordf(t);
+      glTexCoord2f(s, t);
+      glMultiTexCoord2f(GL_TEXTURE1, t, s);
+      glNormal3f(std::sin(2 * s - 1), 0, std::cos(2 * s - 1));
+      glVertex3f(1.5F * std::sin(2 * s - 1), 2.4F * t - 1.2F, std::cos(2 * s - 1) - 1);
+    }
+    glEnd();
+  }
+}
+
+void draw_pair(const shader_pair& pair) {
+  glMatrixMode(GL_PROJECTION);
+  glFrustum(-0.5, 0.5, -0.5, 0.5, 1, 10);
+  glMatrixMode(GL_MODELVIEW);
+  set_lighting();
+  set_fog_and_points();
+  glTranslatef(0.1F, 0, -2.5F);
+  set_texturing();
+  constexpr GLdouble plane[] = {0.5, 0.3, 0, 0.7};
+  glClipPlane(GL_CLIP_PLANE2, plane);
+  glRotatef(15, 1, 1, 1);
+  glScalef(0.8F, 0.8F, 0.8F);
+  glEnable(GL_RESCALE_NORMAL);
+
+  // The layer is always two-sided for a shader that writes a back colour; desktop GL has to be asked.
+  if (std::string{pair.vertex}.find("gl_BackColor") != std::string::npos) glEnable(GL_VERTEX_PROGRAM_TWO_SIDE);
+  glUseProgram(make_program(pair.vertex, pair.fragment));
+  draw_sheet();
+}
+
+const bool pairs_are_added = [] {
+  std::vector<scene> scenes;
+  for (const shader_pair& pair : realistic_pairs) scenes.push_back({pair.name, [&pair] { draw_pair(pair); }});
+  return add_scenes(scenes);
+}();
+
+constexpr const char* varying_tint = "varying vec4 tint; void main() { gl_FragColor = tint; }";
+constexpr GLshort triangle[] = {-1, -1, 1, -1, 0, 1};
+
+SCENE(generic_attributes_survive_fixed_function_draws) {
+  const GLuint program = make_program(
+      "attribute vec2 corner; attribute vec4 color; varying vec4 tint;"
+      "void main() { tint = color; gl_Position = gl_ModelViewMatrix * vec4(corner / 4.0, 0.0, 1.0); }",
+      varying_tint, {{0, "corner"}, {1, "color"}});
+  constexpr GLubyte colors[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};
+  glVertexAttribPointer(0, 2, GL_SHORT, GL_FALSE, 0, triangle);
+  glBindBuffer(GL_ARRAY_BUFFER, 1);
+  glBufferData(GL_ARRAY_BUFFER, sizeof colors, colors, GL_STATIC_DRAW);
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, nullptr);
+
+  glTranslatef(-0.6F, 0, 0);
+  for (int round = 0; round < 3; ++round) {
+    glUseProgram(program);
+    glEnableVertexAttribArray(0);
+    (round == 1 ? glDisableVertexAttribArray : glEnableVertexAttribArray)(1);
+    glVertexAttrib4f(1, 1, 1, 0, 1);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glUseProgram(0);
+    glColor3f(0, 1, 1);
+    glRectf(-0.2F, 0.5F, 0.2F, 0.75F);
+    glTranslatef(0.6F, 0, 0);
+  }
+}
+
+SCENE(matrix_attribute_from_arrays_and_current_values) {
+  const GLuint program = make_program(
+      "attribute mat3 mix3; varying vec4 tint;"
+      "void main() { tint = vec4(mix3 * gl_Color.rgb, 1.0); gl_Position = gl_Vertex; }",
+      varying_tint, {{3, "mix3"}});
+  glUseProgram(program);
+  constexpr GLfloat columns[] = {1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0.5F, 0, 0, 0, 1, 1, 0, 0};
+  for (const GLuint column : {0, 2}) {
+    glVertexAttribPointer(3 + column, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(GLfloat), &columns[column / 2 * 3]);
+    glEnableVertexAttribArray(3 + column);
+  }
+  glVertexAttrib4f(4, 0.2F, 0.4F, 0.1F, 1);
+  glVertexPointer(2, GL_SHORT, 0, triangle);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glColor3f(0.7F, 0.9F, 0.3F);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+SCENE(uniforms_and_current_values_hold_for_the_blocks_between_them) {
+  const GLuint program = make_program(
+      "uniform vec2 offsets[8]; uniform mat2 shear; uniform int pick; attribute vec4 color; varying vec4 tint;"
+      "void main() { tint = color; gl_Position = vec4(shear * gl_Vertex.xy + offsets[pick], 0.0, 1.0); }",
+      varying_tint, {{5, "color"}});
+  glUseProgram(program);
+  glDeleteProgram(program);
+  glUniformMatrix2fv(glGetUniformLocation(program, "shear"), 1, GL_TRUE, floats{1, 0.5F, 0, 1});
+  glUniform2fv(glGetUniformLocation(program, "offsets[6]"), 2, floats{-0.5F, -0.25F, 0.5F, 0.25F});
+  const GLint pick = glGetUniformLocation(program, "pick");
+  for (const int element : {0, 6, 7}) {
+    glUniform1i(pick, element);
+    for (const float bottom : {-0.5F, 0.0F}) {
+      glVertexAttrib4f(5, static_cast<float>(element) / 7, 1 + bottom, element == 6 ? 1 : 0, 1);
+      glRectf(-0.125F, bottom, 0.125F, bottom + 0.375F);
+    }
+  }
+  report_number(program_value(program, GL_DELETE_STATUS));
+  glUseProgram(0);
+  report_number(glIsProgram(program));
+}
+
+}  // namespace
+}  // namespace tarno

@@ -1,0 +1,71 @@
+#include "context_state.h"
+#include "shaders/builtin_registry.h"
+#include "tests/shaders/realistic_pairs.h"
+#include "tests/shaders/test_programs.h"
+#include "tests/support/driver.h"
+
+namespace tarno {
+namespace {
+
+// An array is active as a whole, also beyond the units that the device has.
+bool is_beyond_the_device(const uniform_entry& entry) {
+  const std::size_t bracket = entry.name.rfind('[');
+  return entry.name.ends_with(']') && entry.name[bracket + 1] - '0' >= hardware_caps.max_texture_units;
+}
+
+TEST(programs, realistic_pairs_link_with_every_builtin_registered) {
+  for (const shader_pair& pair : realistic_pairs) {
+    SCOPED_TRACE(pair.name);
+    const program_object& program = current_state->program_map.at(make_program(pair.vertex, pair.fragment));
+    EXPECT_TRUE(program.linked);
+    for (const GLuint name : program.attached) {
+      const shader_object& shader = current_state->shader_map.at(name);
+      EXPECT_TRUE(is_valid_glsl_es(shader.type, shader.converted.value()));
+    }
+
+    EXPECT_EQ(std::popcount(program.builtins.attribs_used), program_value(program.name, GL_ACTIVE_ATTRIBUTES));
+    for (const auto& [location, entry] : program.uniform_map) {
+      if (!entry.name.starts_with("_tarno_") || is_beyond_the_device(entry)) continue;
+      const bool starts_array = entry.size > 1 && !entry.name.ends_with(']');
+      builtin_locations scratch;
+      EXPECT_TRUE(builtin_check_uniform(scratch, entry.name + (starts_array ? "[0]" : ""), {})) << entry.name;
+    }
+  }
+}
+
+TEST(programs, bad_text_gives_a_compile_error_with_a_log) {
+  std::string huge;
+  for (int line = 0; line < 20'000; ++line) huge += "gl_TexCoord[9] gl_LightSource gl_Color 1.0f\n";
+  for (const std::string& text :
+       {std::string{"void main() { gl_Position = ftransform("}, std::string{"/* gl_Fog"},
+        std::string{"#version 110\n#if 1\n#extension"}, std::string{"void main() { \x80\xff gl_"}, huge}) {
+    for (const GLenum type : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+      const GLuint shader = make_shader(type, text);
+      EXPECT_EQ(shader_value(shader, GL_COMPILE_STATUS), GL_FALSE) << text.substr(0, 40);
+      EXPECT_GT(shader_value(shader, GL_INFO_LOG_LENGTH), 1) << text.substr(0, 40);
+    }
+  }
+}
+
+TEST(programs, empty_text_gives_no_program_but_a_log) {
+  for (const char* text : {"", "#version 110"}) {
+    const GLuint program = make_program(text, text);
+    EXPECT_EQ(program_value(program, GL_LINK_STATUS), GL_FALSE);
+    EXPECT_GT(program_value(program, GL_INFO_LOG_LENGTH), 1);
+  }
+}
+
+TEST(programs, nothing_is_drawn_under_a_program_that_failed_to_link) {
+  glRectf(-1, -1, 0, 1);
+  glUseProgram(make_program("nonsense"));
+  glUniform1f(0, 1);
+  glRectf(0, -1, 1, 1);
+  glUseProgram(0);
+  const picture frame = read_frame();
+  EXPECT_TRUE(same_color(frame.at(32, 64), {255, 255, 255, 255}));
+  EXPECT_TRUE(same_color(frame.at(96, 64), {0, 0, 0, 0}));
+  EXPECT_EQ(driver::glGetError(), GLenum{GL_NO_ERROR});
+}
+
+}  // namespace
+}  // namespace tarno
