@@ -179,8 +179,8 @@ void send_tex_adjust(program_object& program, int unit) {
   const texture_object& texture = *current_state->bound_texture[unit][*slot];
   std::array<float, 2> adjust = texture.adjust;
   if (slot == slot_rectangle) {
-    adjust[0] /= static_cast<float>(texture.width << texture.shrink);
-    adjust[1] /= static_cast<float>(texture.height << texture.shrink);
+    adjust[0] /= static_cast<float>(texture.levels[0].width);
+    adjust[1] /= static_cast<float>(texture.levels[0].height);
   }
   send(program, program.builtins.tex_adjust[unit], adjust);
 }
