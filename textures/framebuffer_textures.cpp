@@ -8,20 +8,18 @@
 #include "textures/image_texture.h"
 #include "textures/renderbuffers.h"
 #include "textures/texture_format.h"
+#include "textures/texture_parameters.h"
 
 namespace tarno {
 namespace {
 
 // The contents are lost.
 void reallocate(texture_object& texture, int nwidth, int nheight) {
-  texture.nwidth = nwidth;
-  texture.nheight = nheight;
-  texture.npot_adjust = texture.width != nwidth || texture.height != nheight;
-  texture.adjust = {static_cast<float>(texture.width) / static_cast<float>(nwidth),
-                    static_cast<float>(texture.height) / static_cast<float>(nheight)};
-  mark_units_of(texture);
+  const bool was_limited = has_limited_size(texture);
+  set_base_size(texture, texture.width, texture.height, nwidth, nheight);
   const scoped_gles_texture bound(texture.gles_name);
   gles_tex_image(GL_TEXTURE_2D, 0, nwidth, nheight, {.encoding = {texture.format, texture.type}});
+  fit_parameters_to_image(texture, GL_TEXTURE_2D, was_limited);
 }
 
 // A framebuffer has the size of its textures in GLES, which must therefore be the one that the application gave.

@@ -4,7 +4,6 @@
 #include "textures/client_pixels.h"
 #include "textures/pixel_convert.h"
 #include "textures/s3tc.h"
-#include "textures/texture_levels.h"
 #include "textures/texture_swizzle.h"
 #include "textures/texture_upload.h"
 
@@ -56,14 +55,9 @@ void upload_s3tc(GLenum target, int level, GLenum format, int width, int height,
   if (!on_gles1()) texture.fpe_format = fpe_format_of(format);
 }
 
-void record_native_image(GLenum target, int level, GLenum format, level_size size) {
-  texture_object& texture = bound_texture_of(target);
-  record_level({texture, target}, {level, size, size, {nullptr, size.width, size.height, {format, GL_UNSIGNED_BYTE}}},
-               true);
-  texture.copy.clear();
-  texture.shrink = 0;
-  texture.format = texture.upload_format = format;
-  texture.type = GL_UNSIGNED_BYTE;
+void record_native_image(GLenum target, int level, GLenum format, int width, int height) {
+  texture_object& texture = record_direct_image(target, level, width, height, format);
+  texture.upload_format = format;
   texture.compressed = texture.has_alpha = true;
 }
 
@@ -88,8 +82,7 @@ extern "C" void glCompressedTexImage2D(GLenum target, GLint level, GLenum format
   if (width == 0 || height == 0) return set_error(GL_NO_ERROR);
   if (is_s3tc_format(format)) return upload_s3tc(target, level, format, width, height, *bytes);
 
-  record_native_image(target, level, format, {width, height});
-  realize_bound_texture(current_state->active_texture, target);
+  record_native_image(target, level, format, width, height);
   forward_to(gles, gles_target_of(target), level, format, width, height, border, image_size, bytes->data());
 }
 

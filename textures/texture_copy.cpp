@@ -37,6 +37,7 @@ extern "C" void glCopyTexImage2D(GLenum target, GLint level, GLenum internalform
   if (!check_tex_image(target, level, width, height)) return;
   if (configuration.copy_tex_hack_off) {
     static constinit gles_slot<decltype(glCopyTexImage2D)> gles{"glCopyTexImage2D"};
+    if (width > 0 && height > 0) record_direct_image(target, level, width, height, GL_RGB);
     return copy_in_gles(gles, target, level, GLenum{GL_RGB}, x, y, width, height, border);
   }
   const std::optional<image> pixels = read_framebuffer_image(x, y, width, height);

@@ -203,6 +203,21 @@ bool tex_image(GLenum target, int level, GLenum internal_format, const image_vie
   return true;
 }
 
+texture_object& record_direct_image(GLenum target, int level, int width, int height, GLenum format) {
+  texture_object& texture = bound_texture_of(target);
+  const bool was_limited = has_limited_size(texture);
+  const level_size size{width, height};
+  const pixel_encoding encoding{format, GL_UNSIGNED_BYTE};
+  record_encodings(texture, {encoding, encoding});
+  texture.fpe_format = fpe_format_of(format);
+  texture.shrink = 0;
+  record_level({texture, target}, {level, size, size, {nullptr, width, height, encoding}}, true);
+  texture.copy.clear();
+  realize_bound_texture(current_state->active_texture, target);
+  fit_parameters_to_image(texture, target, was_limited);
+  return texture;
+}
+
 void tex_sub_image(GLenum target, int level, int x, int y, const image_view& source) {
   if (!check_tex_sub_image(target, level, x, y, source.width, source.height)) return;
   set_error(GL_NO_ERROR);

@@ -22,6 +22,9 @@ bool check_tex_sub_image(GLenum target, int level, int x, int y, int width, int 
 // A view without pixels only allocates the level. The target is no proxy. False: the texture got no new image.
 bool tex_image(GLenum target, int level, GLenum internal_format, const image_view& source);
 
+// For a checked image that the caller hands to GLES as it is: binds the texture there, and notes the level.
+texture_object& record_direct_image(GLenum target, int level, int width, int height, GLenum format);
+
 void tex_sub_image(GLenum target, int level, int x, int y, const image_view& source);
 
 }  // namespace tarno
