@@ -24,14 +24,14 @@ void require(bool success, const char* step) {
 }
 
 // Left to itself, Mesa answers a request for GLES 2 with a forgiving 3.2 context.
+// GL_OES_texture_npot stays: without it Mesa refuses every size that is no power of two, which GLES 2.0 itself allows.
+// That such textures neither repeat nor have mipmaps is held by the tests over the recording library.
 void set_strictness(driver_api api) {
-  for (const auto& [name, value] :
-       {std::pair{"MESA_GLES_VERSION_OVERRIDE", "2.0"}, std::pair{"MESA_EXTENSION_OVERRIDE", "-GL_OES_texture_npot"}}) {
-    if (api == driver_api::strict_gles2) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
+  constexpr const char* variable = "MESA_GLES_VERSION_OVERRIDE";
+  if (api == driver_api::strict_gles2) {
+    setenv(variable, "2.0", 1);
+  } else {
+    unsetenv(variable);
   }
 }
 
