@@ -52,7 +52,7 @@ void upload_s3tc(GLenum target, int level, GLenum format, int width, int height,
   texture_object& texture = bound_texture_of(target);
   texture.compressed = true;
   texture.upload_format = format;
-  if (!on_gles1()) texture.fpe_format = fpe_format_of(format);
+  texture.fpe_format = fpe_format_of(format);
 }
 
 void record_native_image(GLenum target, int level, GLenum format, int width, int height) {

@@ -61,9 +61,20 @@ void report_swizzle_error(pixel_encoding from, pixel_encoding to) {
   std::printf("ZURUZ: swizzle error: (%s -> %s)\n", names_of(from).c_str(), names_of(to).c_str());
 }
 
+bool make_writable(working_image& pixels) {
+  return pixels.storage.view().pixels != nullptr || pixels.take(copy_image(pixels.view));
+}
+
+bool spread_red(working_image& pixels) {
+  if (!make_writable(pixels)) return false;
+  const image_span all = pixels.storage.span();
+  std::uint8_t* const end = all.row(all.height);
+  for (std::uint8_t* pixel = all.pixels; pixel != end; pixel += 4) std::fill_n(pixel + 1, 3, *pixel);
+  return true;
+}
+
 bool transfer_upload(working_image& pixels) {
-  const bool is_callers = pixels.storage.view().pixels == nullptr;
-  if (is_callers && !pixels.take(copy_image(pixels.view))) return false;
+  if (!make_writable(pixels)) return false;
   if (!apply_pixel_transfer(pixels.storage.span(), *current_state)) {
     const std::string names = names_of(pixels.view.encoding);
     std::printf("ZURUZ: swizzle/convert error: (%s -> %s)\n", names.c_str(), names.c_str());
@@ -96,7 +107,8 @@ bool upload_convertible(pixel_encoding given, const upload_encodings& encodings,
 }
 
 bool convert_upload(working_image& pixels, const upload_encodings& encodings) {
-  return convert_to(pixels, first_step(encodings)) && convert_to(pixels, encodings.stored);
+  return convert_to(pixels, first_step(encodings)) && convert_to(pixels, encodings.stored) &&
+         (!encodings.intensity || spread_red(pixels));
 }
 
 bool swizzle_texture(working_image& pixels, const upload_encodings& encodings) {

@@ -24,7 +24,11 @@ struct upload_encodings {
   pixel_encoding first;   // has the channels and the precision of the internal format
   pixel_encoding stored;  // goes to GLES
   bool converts = true;   // pixel transfer applies to no other uploads
+  bool intensity = false;
 };
+
+// GLES has no intensity textures: red goes into all four channels.
+inline constexpr upload_encodings intensity_encodings{rgba8, rgba8, true, true};
 
 upload_encodings upload_encodings_of(const image_view& pixels, gles_internal_format internal);
 

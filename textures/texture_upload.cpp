@@ -137,6 +137,14 @@ void allocate_automatic_levels(texture_face face) {
   generate_levels_above(face, {0, *given_size_of(texture, 0), allocated, size}, true);
 }
 
+upload_encodings sub_image_encodings(const texture_object& texture, int level) {
+  if (texture.fpe_format == texture_format_code::intensity) return intensity_encodings;
+  const texture_level& record = texture.levels[level];
+  const pixel_encoding stored = record.filled_faces != 0 ? pixel_encoding{record.format, record.type}
+                                                         : pixel_encoding{texture.format, texture.type};
+  return {{texture.inform, texture.intype}, stored};
+}
+
 void report_sub_image_error(pixel_encoding /*from*/, pixel_encoding /*to*/) {
   std::puts("ZURUZ: Error in pixel_convert while glTexSubImage2D");
 }
@@ -180,16 +188,18 @@ bool tex_image(GLenum target, int level, GLenum internal_format, const image_vie
   if (is_empty(source) || drops_level(texture, level, given) || shrinks_away(given, shrink)) return false;
 
   const gles_internal_format internal = internal_format_to_gles(internal_format, source.encoding);
-  const upload_encodings encodings = upload_encodings_of(source, internal);
+  const upload_encodings encodings = fpe_format_of(internal_format) == texture_format_code::intensity
+                                         ? intensity_encodings
+                                         : upload_encodings_of(source, internal);
   working_image pixels{source};
   if (!swizzle_texture(pixels, encodings)) return false;
   if (!shrink_image(pixels, shrink)) return fail(GL_OUT_OF_MEMORY, false);
   dump_if_asked(texture, pixels.view);
 
-  record_encodings(texture, encodings);
-  texture.has_alpha = format_has_alpha(source.encoding.format);
-  if (!on_gles1()) texture.fpe_format = fpe_format_of(internal_format);
-  if (level == 0 || !texture.valid) {
+  if (level == 0 || level == texture.base_level || !texture.valid) {
+    record_encodings(texture, encodings);
+    texture.has_alpha = format_has_alpha(source.encoding.format);
+    texture.fpe_format = fpe_format_of(internal_format);
     texture.internal_format = internal.internal_format;
     texture.upload_format = internal.format_class;
     texture.shrink = shrink;
@@ -224,7 +234,7 @@ void tex_sub_image(GLenum target, int level, int x, int y, const image_view& sou
   if (is_empty(source) || !source.pixels) return;
 
   texture_object& texture = bound_texture_of(target);
-  const upload_encodings encodings{{texture.inform, texture.intype}, {texture.format, texture.type}};
+  const upload_encodings encodings = sub_image_encodings(texture, level);
   if (!upload_convertible(source.encoding, encodings, report_sub_image_error)) return set_error(GL_INVALID_ENUM);
   if (level > 0) {
     if (mode_drops_levels(texture) || has_limited_size(texture)) return;
