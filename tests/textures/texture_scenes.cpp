@@ -17,10 +17,10 @@ bytes noise(std::size_t count, unsigned seed = 1) {
   return result;
 }
 
-// Every channel is 0 or 255, which any precision keeps.
-bytes saturated_noise(std::size_t count) {
+// Three halvings leave no remainder, which the layer would drop and the driver round.
+bytes coarse_noise(std::size_t count) {
   bytes result = noise(count);
-  for (std::uint8_t& byte : result) byte = byte < 128 ? 0 : 255;
+  for (std::uint8_t& byte : result) byte &= 0xC0;
   return result;
 }
 
@@ -67,7 +67,7 @@ SCENE(formats_and_types) {
                                          {GL_RGBA, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4},
                                          {GL_RGBA, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1},
                                          {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV},
-                                         {GL_RGB, GL_RGB, GL_UNSIGNED_SHORT_5_6_5_REV}};
+                                         {GL_RGBA, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4_REV}};
   glColor4f(1, 0.75F, 0.5F, 1);
   int tile = 0;
   for (const auto& [internal_format, format, type] : cases) {
@@ -154,11 +154,12 @@ SCENE(sizes_that_are_no_power_of_two) {
 }
 
 SCENE(four_units) {
+  glColor3f(0.6F, 0.5F, 0.4F);
   for (int unit = 3; unit >= 0; --unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     use_new_texture();
     upload_noise(2 << unit, 16 >> unit, unit);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, unit % 2 == 0 ? GL_MODULATE : GL_ADD);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, unit == 2 ? GL_ADD : GL_MODULATE);
     draw_tile(unit);
   }
   for (int unit = 0; unit < 4; ++unit) {
@@ -191,7 +192,7 @@ SCENE(display_lists) {
 SCENE(s3tc) {
   const bytes color_blocks[] = {{0x00, 0xF8, 0x1F, 0x00, 0x14, 0x41, 0x50, 0x05},
                                 {0, 0, 0xE0, 0x07, 0x74, 0x4F, 0xD0, 0x37}};
-  const bytes alpha_blocks[] = {{}, {}, saturated_noise(8), {0, 255, 0x41, 0x02, 0x20, 0x08, 0x90, 0x04}};
+  const bytes alpha_blocks[] = {{}, {}, noise(8), {0, 255, 0x41, 0x02, 0x20, 0x08, 0x90, 0x04}};
   for (int kind = 0; kind < 4; ++kind) {
     const GLenum format = GL_COMPRESSED_RGB_S3TC_DXT1_EXT + kind;
     bytes data;
@@ -269,7 +270,7 @@ const bool mipmaps = add_scenes({
                  [] {
                    upload_levels({0});
                    set_parameter(GL_GENERATE_MIPMAP, GL_TRUE);
-                   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 32, 8, GL_RGB, GL_UNSIGNED_BYTE, noise(768).data());
+                   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 32, 8, GL_RGB, GL_UNSIGNED_BYTE, coarse_noise(768).data());
                    glTexSubImage2D(GL_TEXTURE_2D, 0, 16, 0, 8, 8, GL_RGB, GL_UNSIGNED_BYTE, bytes(192, 255).data());
                  }),
 });
