@@ -83,7 +83,8 @@ extern "C" GLuint glCreateShader(GLenum type) {
 
   // The name can still have a record, held by a program to which GLES refused to attach the shader.
   shader_object& shader = current_state->shader_map[name];
-  shader = {.name = name, .type = type, .attach_count = shader.attach_count};
+  const shader_object fresh{.name = name, .type = type, .attach_count = shader.attach_count};
+  shader = fresh;
   return name;
 }
 
