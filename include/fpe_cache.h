@@ -16,6 +16,7 @@ struct fpe_program {
   GLuint program = 0;
   fpe_key key;                                      // unreduced, of the state that last selected this record
   tarno::program_object* program_object = nullptr;  // null until built
+  fpe_program* successor = nullptr;                 // the record that was last selected after this one
 };
 
 // A tree indexed by the reduced key, four bytes to a level. A default node is an empty cache.

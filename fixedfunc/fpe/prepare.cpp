@@ -67,6 +67,16 @@ void build_program(fpe_program& record) {
   }
 }
 
+// Frames go through the same states in the same order, so what came next last time is tried ahead of the cache.
+fpe_program& record_for_key(context_state& state, const fpe_key& key) {
+  fpe_program* previous = state.current_fpe_program;
+  if (previous == nullptr) return fpe_cache_find(state.fpe_cache_root, key);
+  if (previous->key == key) return *previous;
+  fpe_program*& next = previous->successor;
+  if (next == nullptr || next->key != key) next = &fpe_cache_find(state.fpe_cache_root, key);
+  return *next;
+}
+
 program_object* program_for_draw(context_state& state, bool points) {
   if (state.current_program_object != nullptr) return state.current_program_object;
   for (int unit = 0; unit < state.fpe_texture_units_changed; ++unit) update_texture_bits(state, unit);
@@ -144,10 +154,9 @@ bool fpe_draw_prepare(bool points) {
 void fpe_select_program(bool points) {
   context_state& state = *current_state;
   fpe_key& key = *state.fpe_key;
-  key.set(key_field::points, points);
-  if (state.current_fpe_program == nullptr || state.current_fpe_program->key != key) {
-    state.current_fpe_program = &fpe_cache_find(state.fpe_cache_root, key);
-  }
+  // Writing the bit every time would stall the comparisons that follow.
+  if (key.get(key_field::points) != points) key.set(key_field::points, points);
+  state.current_fpe_program = &record_for_key(state, key);
   if (state.current_fpe_program->program_object == nullptr) build_program(*state.current_fpe_program);
 }
 
