@@ -102,7 +102,11 @@ void convert_row(const std::uint8_t* __restrict source, std::uint8_t* __restrict
   for (std::size_t x = 0; x < width; ++x) To::store(destination + x * To::size, From::load(source + x * From::size));
 }
 
-// On whole words, which vectorises well also where the processor can't shuffle bytes.
+// On whole words, which vectorises well also where the processor can't shuffle bytes. The 16-byte vectors that every
+// x86-64 has can't keep up with memory, so there the loader picks a wider build where it can.
+#if defined(__x86_64__) && defined(__GLIBC__) && !defined(__clang__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 void swap_red_and_blue(const std::uint8_t* __restrict source, std::uint8_t* __restrict destination, std::size_t width) {
   constexpr std::uint32_t red_and_blue = little_endian_host ? 0x00FF00FF : 0xFF00FF00;
   for (std::size_t x = 0; x < width; ++x) {
