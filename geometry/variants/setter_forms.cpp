@@ -54,6 +54,14 @@ extern "C" void glClipPlane(GLenum plane, const GLdouble* equation) {
   glClipPlanef(plane, read_floats<4>(equation).data());
 }
 
+extern "C" void glMapGrid1d(GLint un, GLdouble u1, GLdouble u2) {
+  glMapGrid1f(un, static_cast<float>(u1), static_cast<float>(u2));
+}
+
+extern "C" void glMapGrid2d(GLint un, GLdouble u1, GLdouble u2, GLint vn, GLdouble v1, GLdouble v2) {
+  glMapGrid2f(un, static_cast<float>(u1), static_cast<float>(u2), vn, static_cast<float>(v1), static_cast<float>(v2));
+}
+
 // There is one draw buffer, so its index says nothing.
 extern "C" void glBlendFuncSeparatei(GLuint, GLenum src_rgb, GLenum dst_rgb, GLenum src_alpha, GLenum dst_alpha) {
   glBlendFuncSeparate(src_rgb, dst_rgb, src_alpha, dst_alpha);

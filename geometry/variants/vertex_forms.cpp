@@ -25,6 +25,7 @@ struct family {
     vec4 v{0, 0, 0, 1};
     for (int i = 0; i < Count; ++i) v[i] = convert<Conversion>(given[i]);
     if constexpr (Width == 1) Core(leading..., v[0]);
+    if constexpr (Width == 2) Core(leading..., v[0], v[1]);
     if constexpr (Width == 3) Core(leading..., v[0], v[1], v[2]);
     if constexpr (Width == 4) Core(leading..., v[0], v[1], v[2], v[3]);
   }
@@ -47,6 +48,8 @@ using unit_texcoord = family<glMultiTexCoord4f, 4, plain>;
 using raster_pos = family<glRasterPos3f, 3, plain>;
 using homogeneous_raster_pos = family<give_raster_position, 4, plain>;
 using window_pos = family<glWindowPos3f, 3, plain>;
+using curve_coord = family<glEvalCoord1f, 1, plain>;
+using surface_coord = family<glEvalCoord2f, 2, plain>;
 using generic = family<give_generic_attribute, 4, plain>;
 using normalised_generic = family<give_generic_attribute, 4, normalised>;
 
@@ -120,6 +123,8 @@ ALL_TYPES(BOTH, BOTH, glRasterPos4, homogeneous_raster_pos, 4)
 ALL_TYPES(BOTH, BOTH, glWindowPos2, window_pos, 2)
 ALL_TYPES(BOTH, POINTER, glWindowPos3, window_pos, 3)
 FLOAT_TYPES(BOTH, POINTER, glFogCoord, fog_coord, 1)
+FLOAT_TYPES(BOTH, POINTER, glEvalCoord1, curve_coord, 1)
+FLOAT_TYPES(BOTH, POINTER, glEvalCoord2, surface_coord, 2)
 
 FLOAT_TYPES(INDEXED_BOTH, INDEXED_BOTH, glVertexAttrib1, generic, 1)
 FLOAT_TYPES(INDEXED_BOTH, INDEXED_BOTH, glVertexAttrib2, generic, 2)
