@@ -23,8 +23,7 @@ struct capability {
 };
 
 // The capabilities that come in a run of enumerants.
-capability find_numbered_capability(GLenum cap) {
-  capability_flags& flags = current_state->enable_flags;
+capability find_numbered_capability(GLenum cap, capability_flags& flags) {
   if (const GLenum i = cap - GL_LIGHT0; i < flags.light.size()) {
     return {&flags.light[i], to_gles1, &key_field::light_on, static_cast<int>(i), true};
   }
@@ -40,8 +39,7 @@ capability find_numbered_capability(GLenum cap) {
   return {};
 }
 
-capability find_capability(GLenum cap) {
-  capability_flags& flags = current_state->enable_flags;
+capability find_capability(GLenum cap, capability_flags& flags = current_state->enable_flags) {
   switch (cap) {
     case GL_LINE_STIPPLE: return {&flags.line_stipple};
     case GL_AUTO_NORMAL: return {&flags.auto_normal};
@@ -63,7 +61,7 @@ capability find_capability(GLenum cap) {
     case GL_SAMPLE_COVERAGE: return {&flags.sample_coverage, to_gles1};
     case GL_SAMPLE_ALPHA_TO_ONE: return {&flags.sample_alpha_to_one, to_gles1};
     case GL_SAMPLE_ALPHA_TO_COVERAGE: return {&flags.sample_alpha_to_coverage, to_gles1};
-    default: return find_numbered_capability(cap);
+    default: return find_numbered_capability(cap, flags);
   }
 }
 
@@ -119,12 +117,17 @@ void apply_capability(GLenum cap, bool enable, switch_slot& gles) {
   }
 }
 
+void track_compiled_enable(GLenum cap, bool enable) {
+  if (const capability found = find_capability(cap, current_state->compiled_flags)) *found.flag = enable;
+}
+
 template <auto Entry>
 void switch_server_state(GLenum cap, bool enable, switch_slot& gles) {
   // GL_EXT_vertex_array switches its arrays here. A draw reads them when it is recorded, so they can't wait.
   if (array_bit_of(cap) == 0) {
     // Under the alpha hack the same call may mean something else each time.
     if (!alpha_hack_applies(cap) && batch_drops_enable(cap, enable)) return;
+    if (current_state->compiling) track_compiled_enable(cap, enable);
     if (record_or_flush<Entry>(cap)) return;
   }
   gles.resolve();

@@ -100,6 +100,7 @@ extern "C" void glNewList(GLuint list, GLenum mode) {
   draw_list_release(draw_list_detach());  // the empty list of batch mode
   state.batch_active = false;
   state.compiling = true;
+  state.compiled_flags = state.enable_flags;
   state.list_name = list;
   state.list_mode = mode;
   state.display_list_map.try_emplace(list);
