@@ -1,0 +1,102 @@
+#include "fixedfunc/matrix_stack.h"
+
+#include "tests/support/recording_gles.h"
+
+namespace tarno {
+namespace {
+
+using testing::ElementsAre;
+
+float shift_x() { return current_matrix()[12]; }
+
+TEST(matrix_stack, each_stack_holds_its_depth_and_refuses_to_go_beyond) {
+  for (const auto& [mode, capacity] : {std::pair{GL_MODELVIEW, 64}, {GL_PROJECTION, 16}, {GL_TEXTURE, 16}}) {
+    glMatrixMode(mode);
+    for (int depth = 1; depth < capacity; ++depth) {
+      glPushMatrix();
+      ASSERT_EQ(glGetError(), GL_NO_ERROR);
+      glTranslatef(1, 0, 0);
+    }
+    glPushMatrix();
+    EXPECT_EQ(glGetError(), GL_STACK_OVERFLOW);
+    for (int depth = capacity - 1; depth > 0; --depth) {
+      ASSERT_EQ(shift_x(), depth);
+      glPopMatrix();
+    }
+    glPopMatrix();
+    EXPECT_EQ(glGetError(), GL_STACK_UNDERFLOW);
+    EXPECT_EQ(current_matrix(), identity_matrix);
+  }
+}
+
+TEST(matrix_stack, refused_calls_leave_the_matrix_and_the_mode_alone) {
+  using planes = std::array<float, 6>;
+  const auto expect_refused = [](auto call, const planes& p) {
+    call(p[0], p[1], p[2], p[3], p[4], p[5]);
+    EXPECT_EQ(glGetError(), GL_INVALID_VALUE) << testing::PrintToString(p);
+  };
+  for (const planes& flat : {planes{1, 1, 0, 1, 1, 2}, {0, 1, 1, 1, 1, 2}, {0, 1, 0, 1, 2, 2}}) {
+    expect_refused(glOrthof, flat);
+    expect_refused(glFrustumf, flat);
+  }
+  for (const planes& behind : {planes{0, 1, 0, 1, 0, 2}, {0, 1, 0, 1, 1, -2}}) expect_refused(glFrustumf, behind);
+  glMatrixMode(GL_COLOR);
+  EXPECT_EQ(glGetError(), GL_INVALID_ENUM);
+  EXPECT_EQ(current_state->matrix_mode, GL_MODELVIEW);
+  EXPECT_EQ(current_matrix(), identity_matrix);
+}
+
+TEST(matrix_stack, only_the_transposing_forms_touch_an_earlier_error) {
+  glPopMatrix();
+  glLoadIdentity();
+  glRotatef(10, 1, 0, 0);
+  EXPECT_EQ(glGetError(), GL_STACK_UNDERFLOW);
+  glPopMatrix();
+  glMultTransposeMatrixf(identity_matrix.data());
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
+}
+
+TEST(matrix_stack, derived_matrices_follow_every_change) {
+  const auto scales = [] {
+    return vec3{current_mvp_matrix()[0], current_inverse_modelview()[0], current_normal_matrix()[0]};
+  };
+  glPushMatrix();
+  glScalef(2, 2, 2);
+  EXPECT_THAT(scales(), ElementsAre(2, 0.5, 0.5));
+  glMatrixMode(GL_PROJECTION);
+  glScalef(3, 3, 3);
+  EXPECT_THAT(scales(), ElementsAre(6, 0.5, 0.5));
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  EXPECT_THAT(scales(), ElementsAre(3, 1, 1));
+}
+
+TEST(matrix_stack, the_key_knows_which_units_have_a_texture_matrix) {
+  const auto units = [] { return current_state->fpe_key->get_all(key_field::texture_matrix_on); };
+  glActiveTexture(GL_TEXTURE2);
+  glMatrixMode(GL_TEXTURE);
+  glTranslatef(1, 0, 0);
+  glPushMatrix();
+  EXPECT_EQ(units(), 0b100);
+  glTranslatef(-1, 0, 0);
+  EXPECT_EQ(units(), 0);
+  glPopMatrix();
+  EXPECT_EQ(units(), 0b100);
+}
+
+TEST(matrix_stack, a_display_list_holds_a_run_of_calls_as_one_matrix) {
+  glNewList(1, GL_COMPILE);
+  glLoadIdentity();
+  glTranslatef(1, 0, 0);
+  glScalef(2, 2, 2);
+  glTranslatef(1, 0, 0);
+  glEndList();
+  EXPECT_EQ(current_state->display_list_map.at(1)->next, nullptr);
+
+  glTranslatef(10, 0, 0);
+  glCallList(1);
+  EXPECT_EQ(shift_x(), 3);
+}
+
+}  // namespace
+}  // namespace tarno
