@@ -1,6 +1,7 @@
 #include "textures/gles_texture.h"
 
 #include "backend/gles_slot.h"
+#include "textures/texture_format.h"
 
 namespace tarno {
 namespace {
@@ -65,6 +66,7 @@ texture_object create_private_texture(int width, int height, const image_view& p
   texture.type = texture.intype = pixels.encoding.type;
   texture.min_filter = texture.mag_filter = texture.gles_min_filter = GL_NEAREST;
   texture.wrap_s = texture.wrap_t = wrap;
+  texture.fpe_format = fpe_format_of(texture.format);
   set_base_size(texture, pixels.width, pixels.height, width, height);
 
   bind_gles_texture(texture.gles_name);

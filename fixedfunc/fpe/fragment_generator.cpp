@@ -84,7 +84,8 @@ void emit_alpha_test(shader_writer& shader) {
   shader.emit("// Alpha Test, fct=%0\n", func);
   if (func == alpha_func_code::never) shader.emit("discard;\n");
   if (!compares_alpha(shader.key)) return;
-  shader.emit("if (int(fColor.a*255.) %0 int(_tarno_AlphaRef*255.)) discard;\n",
+  // At medium precision n/255 times 255 can fall just short of n; the margin keeps it from counting as n - 1.
+  shader.emit("if (int(fColor.a*255.+0.25) %0 int(_tarno_AlphaRef*255.+0.25)) discard;\n",
               alpha_rejections[static_cast<int>(func)]);
 }
 
