@@ -23,6 +23,7 @@ void point_sizes() {
 void attenuation_and_limits() {
   glMatrixMode(GL_PROJECTION);
   glOrtho(-1, 1, -1, 1, 0, 100);
+  glTranslatef(0.5F / scene_size, 0.5F / scene_size, 0);  // a point of odd size on a pixel's corner could go either way
   glPointSize(24);
   glPointParameterf(GL_POINT_SIZE_MIN, 4);
   glPointParameterf(GL_POINT_SIZE_MAX, 14);
@@ -47,7 +48,8 @@ void sprites() {
                                    draw_point(0, 0);
                                  });
   glViewport(scene_size / 2, scene_size / 2, scene_size / 2, scene_size / 2);
-  draw_square();  // other primitives keep their own coordinates
+  glDisable(GL_POINT_SPRITE);
+  draw_square();
 }
 
 const bool added = add_direct_and_listed(

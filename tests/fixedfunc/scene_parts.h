@@ -105,8 +105,8 @@ void upload_image(GLenum target, GLint internal_format, GLint filter, Texel texe
 }
 
 // A texture whose red and green show the coordinates at which it is sampled.
-inline void upload_gradient(GLenum target = GL_TEXTURE_2D, int blue = 80) {
-  upload_image<16>(target, GL_RGBA8, GL_LINEAR, [=](int x, int y) { return std::array{17 * x, 17 * y, blue, 255}; });
+inline void upload_gradient(GLenum target = GL_TEXTURE_2D, int blue = 80, GLint filter = GL_LINEAR) {
+  upload_image<16>(target, GL_RGBA8, filter, [=](int x, int y) { return std::array{17 * x, 17 * y, blue, 255}; });
 }
 
 }  // namespace tarno::scene_parts

@@ -70,7 +70,8 @@ void generation_of_r_and_q() {
 
 void cube_map() {
   look_at_origin();
-  for (int face = 0; face < 6; ++face) upload_gradient(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 50 * face);
+  // Unfiltered, since the driver's GLES filters across the edges of the faces and its desktop GL does not.
+  for (int face = 0; face < 6; ++face) upload_gradient(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 50 * face, GL_NEAREST);
   glEnable(GL_TEXTURE_CUBE_MAP);
   in_cells({GL_NORMAL_MAP, GL_REFLECTION_MAP}, [](GLint mode) {
     generate(mode, {GL_S, GL_T, GL_R});
@@ -78,18 +79,24 @@ void cube_map() {
   });
 }
 
+void push_and_rotate() {
+  glPushMatrix();
+  glRotatef(30, 0, 0, 1);
+}
+
+// The driver's desktop GL draws without the texture matrix after a pop, until the matrix changes again.
+void pop_and_scale() {
+  glPopMatrix();
+  glScalef(0.5F, 1.3F, 1);
+}
+
 void texture_matrix() {
   set_up_texture();
-  in_cells<void (*)()>({[] { glTranslatef(0.3F, -0.2F, 0); },
-                        [] {
-                          glPushMatrix();
-                          glRotatef(30, 0, 0, 1);
-                        },
-                        glPopMatrix, glLoadIdentity},
-                       [](auto change) {
-                         with_texture_matrix(change);
-                         draw_square();
-                       });
+  const auto translate = [] { glTranslatef(0.3F, -0.2F, 0); };
+  in_cells<void (*)()>({translate, push_and_rotate, pop_and_scale, glLoadIdentity}, [](auto change) {
+    with_texture_matrix(change);
+    draw_square();
+  });
 }
 
 const bool added = add_direct_and_listed({
