@@ -4,6 +4,7 @@
 
 #include "backend/gles_slot.h"
 #include "context_state.h"
+#include "geometry/buffers.h"
 
 namespace tarno {
 namespace {
@@ -18,7 +19,13 @@ std::optional<Void*> locate(Void* pointer, std::size_t size, const buffer_object
 }
 
 const buffer_object* unpack_buffer() { return current_state->current_vao->pixel_unpack_buffer; }
-const buffer_object* pack_buffer() { return current_state->current_vao->pixel_pack_buffer; }
+
+// What is read back into it may be drawn as vertices next.
+const buffer_object* pack_buffer() {
+  buffer_object* buffer = current_state->current_vao->pixel_pack_buffer;
+  if (buffer != nullptr) buffer_data_changes(*buffer);
+  return buffer;
+}
 
 std::optional<client_image> measure(const pixel_store& store, int width, int height, pixel_encoding encoding) {
   if (width < 0 || height < 0) return fail(GL_INVALID_VALUE, std::nullopt);

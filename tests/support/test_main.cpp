@@ -9,6 +9,14 @@
 #include "hardware_caps.h"
 
 namespace tarno {
+
+void restart_layer() {
+  current_state = nullptr;
+  delete std::exchange(default_state, nullptr);
+  reset_gles();
+  context_state_init_default();
+}
+
 namespace {
 
 // Starts every test as start-up leaves the layer, whatever ran before it in this process.
@@ -16,10 +24,7 @@ class layer_resetter : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& /*test*/) override {
     configuration = initial_configuration_;
     hardware_caps = initial_caps_;
-    current_state = nullptr;
-    delete std::exchange(default_state, nullptr);
-    reset_gles();
-    context_state_init_default();
+    restart_layer();
   }
 
   const configuration_record initial_configuration_ = configuration;

@@ -6,6 +6,9 @@ namespace tarno {
 // Gives the layer a GLES that nothing has used yet: each test program defines it for its kind of GLES.
 void reset_gles();
 
+// A new context_state over a new GLES, under the configuration as it stands.
+void restart_layer();
+
 // Only in the program that has the real driver.
 void register_scene_tests();
 

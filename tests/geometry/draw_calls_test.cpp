@@ -1,0 +1,261 @@
+// What reaches GLES, and what it costs.
+#include "context_state.h"
+#include "tests/support/allocations.h"
+#include "tests/support/child_process.h"
+#include "tests/support/recording_gles.h"
+
+namespace tarno {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+void block(GLenum mode, int vertices) {
+  glBegin(mode);
+  for (int i = 0; i < vertices; ++i) glVertex2i(i, i % 2);
+  glEnd();
+}
+
+std::vector<std::string> draws() {
+  glFlush();
+  std::vector<std::string> calls = gles_calls();
+  std::erase_if(calls, [](const std::string& call) { return !call.starts_with("glDraw"); });
+  clear_gles_calls();
+  return calls;
+}
+
+std::string arrays_call(GLenum mode, int count) { return call::glDrawArrays(mode, 0, count); }
+std::string elements_call(GLenum mode, int count) {
+  return call::glDrawElements(mode, count, GL_UNSIGNED_SHORT, &count);
+}
+
+TEST(draw_calls, a_run_of_blocks_of_one_independent_primitive_is_one_call) {
+  const auto run = [](GLenum mode, int vertices, int blocks) {
+    for (int i = 0; i < blocks; ++i) {
+      if (i > 0) glColor3i(i, 0, 0);
+      block(mode, vertices);
+    }
+  };
+  for (const GLuint batch : {0, 1}) {
+    glHint(GL_BATCH_HINT_TARNO, batch);
+    run(GL_POINTS, 1, 70000);
+    EXPECT_THAT(draws(), ElementsAre(arrays_call(GL_POINTS, 70000)));
+    run(GL_LINES, 3, 100);
+    EXPECT_THAT(draws(), ElementsAre(arrays_call(GL_LINES, 200)));
+    run(GL_TRIANGLES, 5, 100);
+    EXPECT_THAT(draws(), ElementsAre(arrays_call(GL_TRIANGLES, 300)));
+    run(GL_QUADS, 4, 16384 + 2);
+    EXPECT_THAT(draws(), ElementsAre(elements_call(GL_TRIANGLES, 16384 * 6), elements_call(GL_TRIANGLES, 12)));
+  }
+}
+
+TEST(draw_calls, blocks_of_one_family_merge_unless_merging_is_off) {
+  std::vector<GLushort> indices;
+  gles_handlers().glDrawElements = [&](GLenum, GLsizei count, GLenum, const void* data) {
+    indices.assign(static_cast<const GLushort*>(data), static_cast<const GLushort*>(data) + count);
+  };
+  const auto mixed_blocks = [] {
+    block(GL_TRIANGLE_STRIP, 4);
+    block(GL_QUADS, 5);
+    block(GL_POLYGON, 3);
+  };
+  mixed_blocks();
+  EXPECT_THAT(draws(), ElementsAre(elements_call(GL_TRIANGLES, 15)));
+  EXPECT_THAT(indices, ElementsAre(0, 1, 2, 2, 1, 3, 4, 5, 6, 4, 6, 7, 8, 9, 10));
+
+  block(GL_LINE_STRIP, 15000);
+  block(GL_LINE_LOOP, 15000);
+  block(GL_LINE_STRIP, 2);
+  EXPECT_THAT(draws(), ElementsAre(elements_call(GL_LINES, 59998), arrays_call(GL_LINE_STRIP, 2)));
+
+  configuration.merge_lists = 0;
+  mixed_blocks();
+  EXPECT_THAT(draws(), ElementsAre(arrays_call(GL_TRIANGLE_STRIP, 4), arrays_call(GL_TRIANGLE_FAN, 4),
+                                   arrays_call(GL_TRIANGLE_FAN, 3)));
+}
+
+TEST(draw_calls, a_block_waits_for_the_next_state_change_unless_told_not_to) {
+  block(GL_TRIANGLES, 3);
+  EXPECT_EQ(count_calls("glDrawArrays"), 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  EXPECT_EQ(gles_calls().back(), call::glClear(GL_COLOR_BUFFER_BIT));
+  EXPECT_EQ(count_calls("glDrawArrays"), 1);
+
+  configuration.begin_end = 0;
+  block(GL_TRIANGLES, 3);
+  EXPECT_EQ(count_calls("glDrawArrays"), 2);
+}
+
+TEST(draw_calls, a_call_between_begin_and_end_keeps_the_primitive_whole) {
+  glBegin(GL_TRIANGLES);
+  for (int i = 0; i < 6; ++i) {
+    if (i == 4) glLineWidth(2);
+    glVertex2i(i, 0);
+  }
+  glEnd();
+  EXPECT_THAT(draws(), ElementsAre(arrays_call(GL_TRIANGLES, 3), arrays_call(GL_TRIANGLES, 3)));
+}
+
+TEST(draw_calls, a_batch_drops_repeated_state_but_not_what_a_pop_has_undone) {
+  glHint(GL_BATCH_HINT_TARNO, 1);
+  for (int i = 0; i < 3; ++i) {
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 4);
+    block(GL_TRIANGLES, 3);
+  }
+  EXPECT_THAT(draws(), ElementsAre(arrays_call(GL_TRIANGLES, 9)));
+
+  glPushAttrib(GL_ENABLE_BIT);
+  glDisable(GL_BLEND);
+  glPopAttrib();
+  glDisable(GL_BLEND);
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+}
+
+class array_draws : public testing::Test {
+ protected:
+  array_draws() {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(4, GL_FLOAT, 0, positions.data());
+    gles_handlers().glVertexAttribPointer = [this](GLuint, GLint, GLenum, GLboolean, GLsizei, const void* data) {
+      sent_pointer = data;
+    };
+  }
+
+  std::vector<vec4> positions = std::vector<vec4>(70000);
+  const void* sent_pointer = nullptr;
+};
+
+TEST_F(array_draws, gles_reads_the_applications_memory_through_16_bit_indices) {
+  const std::array<GLuint, 3> indices{69000, 69001, 69005};
+  glDrawArrays(GL_TRIANGLES, 0, 7);
+  EXPECT_EQ(sent_pointer, positions.data());
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, indices.data());
+  EXPECT_EQ(sent_pointer, &positions[69000]);
+  glDrawArrays(GL_QUADS, 66001, 9);
+  EXPECT_EQ(sent_pointer, &positions[66001]);
+  EXPECT_THAT(draws(), ElementsAre(arrays_call(GL_TRIANGLES, 6), elements_call(GL_TRIANGLES, 3),
+                                   elements_call(GL_TRIANGLES, 12)));
+
+  hardware_caps.element_uint = true;
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, indices.data());
+  EXPECT_THAT(draws(), ElementsAre(call::glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, indices.data())));
+}
+
+TEST_F(array_draws, nothing_is_allocated_once_warm) {
+  const std::array<GLubyte, 8> indices{0, 1, 2, 3, 4, 5, 6, 7};
+  glNewList(1, GL_COMPILE);
+  glPushMatrix();
+  glTranslatef(1, 0, 0);
+  block(GL_QUAD_STRIP, 6);
+  glDrawArrays(GL_QUADS, 0, 8);
+  glPopMatrix();
+  glEndList();
+  const auto frame = [&] {
+    glDrawArrays(GL_QUADS, 4, 400);
+    glDrawElements(GL_QUADS, 8, GL_UNSIGNED_BYTE, indices.data());
+    block(GL_QUADS, 400);
+    block(GL_TRIANGLE_FAN, 7);
+    glCallList(1);
+    glFlush();
+  };
+  for (const GLuint batch : {0, 1}) {
+    glHint(GL_BATCH_HINT_TARNO, batch);
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_EQ(allocations_in(frame), 0) << "batch " << batch;
+  }
+}
+
+TEST_F(array_draws, only_buffers_under_an_object_are_converted_once) {
+  glBindVertexArray(1);
+  glBindBuffer(GL_ARRAY_BUFFER, 1);
+  glBufferData(GL_ARRAY_BUFFER, 6 * sizeof(vec4), positions.data(), GL_STATIC_DRAW);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(4, GL_INT, 0, nullptr);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  const auto* converted = static_cast<const vec4*>(sent_pointer);
+  glDrawArrays(GL_TRIANGLES, 3, 3);
+  EXPECT_EQ(sent_pointer, converted + 3);
+
+  std::array<GLint, 3> client{};
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glVertexPointer(1, GL_INT, 0, client.data());
+  float first_x = 0;
+  gles_handlers().glDrawArrays = [&](GLenum, GLint, GLsizei) { first_x = *static_cast<const float*>(sent_pointer); };
+  for (const GLint x : {5, 9}) {
+    client[0] = x;
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    EXPECT_EQ(first_x, x);
+  }
+}
+
+TEST_F(array_draws, bad_draws_get_their_error_and_draw_nothing) {
+  const std::array<GLushort, 3> indices{0, 1, 3};
+  glBindBuffer(GL_ARRAY_BUFFER, 1);
+  glBufferData(GL_ARRAY_BUFFER, 3 * sizeof(vec4), positions.data(), GL_STATIC_DRAW);
+  glVertexPointer(4, GL_FLOAT, 0, nullptr);
+  const std::vector<std::pair<GLenum, std::function<void()>>> cases{
+      {GL_INVALID_VALUE, [] { glDrawArrays(GL_TRIANGLES, -1, 3); }},
+      {GL_INVALID_VALUE, [] { glDrawArrays(GL_TRIANGLES, 0, -1); }},
+      {GL_INVALID_ENUM, [] { glDrawArrays(GL_POLYGON + 1, 0, 3); }},
+      {GL_INVALID_ENUM, [&] { glDrawElements(GL_TRIANGLES, 3, GL_SHORT, indices.data()); }},
+      {GL_INVALID_OPERATION, [] { glDrawArrays(GL_TRIANGLES, 1, 3); }},
+      {GL_INVALID_OPERATION, [] { glDrawArrays(GL_POINTS, INT_MAX, INT_MAX); }},
+      {GL_INVALID_OPERATION, [&] { glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, indices.data()); }},
+      {GL_INVALID_OPERATION, [] { glArrayElement(3); }},
+      {GL_INVALID_VALUE, [] { glVertexPointer(5, GL_FLOAT, 0, nullptr); }},
+      {GL_INVALID_VALUE, [] { glNormalPointer(GL_FLOAT, -4, nullptr); }},
+      {GL_INVALID_VALUE, [] { glColorPointer(GL_BGRA, GL_FLOAT, 0, nullptr); }},
+      {GL_INVALID_VALUE, [] { glSecondaryColorPointer(4, GL_FLOAT, 0, nullptr); }},
+      {GL_INVALID_ENUM, [] { glInterleavedArrays(GL_RGBA, 0, nullptr); }},
+      {GL_INVALID_ENUM, [] { glMultiTexCoord2f(GL_TEXTURE8, 0, 0); }},
+  };
+  for (std::size_t row = 0; row < cases.size(); ++row) {
+    cases[row].second();
+    EXPECT_EQ(glGetError(), cases[row].first) << "row " << row;
+  }
+  EXPECT_THAT(draws(), IsEmpty());
+
+  // An array that the draw has no use for may be as short as it likes.
+  glEnableClientState(GL_NORMAL_ARRAY);
+  glNormalPointer(GL_DOUBLE, 64, nullptr);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  EXPECT_EQ(draws().size(), 1U);
+}
+
+TEST(draw_calls, on_gles_1_1_the_missing_functions_are_reported_once) {
+  const process_result child = run_in_child({"ZURUZ_ES=1"}, [] {
+    const std::array<GLubyte, 4> texel{};
+    glTexImage2D(GL_TEXTURE_RECTANGLE, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel.data());
+    for (const GLenum cap : {GL_TEXTURE_RECTANGLE, GL_TEXTURE_GEN_S, GL_COLOR_SUM}) glEnable(cap);
+    for (int i = 0; i < 2; ++i) {
+      glBegin(GL_QUADS);
+      glColor3f(1, 0, 0);
+      glSecondaryColor3f(0, 1, 0);
+      for (int k = 0; k < 8; ++k) glVertex2i(k, i);
+      glEnd();
+      glFlush();
+    }
+    EXPECT_THAT(gles_calls("glEnable"), Each(call::glEnable(GL_TEXTURE_2D)));
+    EXPECT_EQ(count_calls("glDisable"), 2);
+    EXPECT_EQ(count_calls("glDrawElements"), 2);
+  });
+  for (const std::string name : {"glVertexPointer", "glColorPointer", "glTexCoordPointer", "glColor4f"}) {
+    EXPECT_EQ(count_occurrences(child.out, "ZURUZ: warning, gles_" + name + " is NULL\n"), 1) << name;
+  }
+}
+
+TEST(draw_calls, unsupported_arrays_warn_once) {
+  const process_result child = run_in_child({}, [] {
+    for (int i = 0; i < 2; ++i) glIndexPointer(GL_INT, 0, nullptr);
+    glEdgeFlagPointer(0, nullptr);
+  });
+  EXPECT_THAT(child.out, HasSubstr("\nWarning, stubbed glIndexPointer\nWarning, stubbed glEdgeFlagPointer\nZURUZ"));
+}
+
+}  // namespace
+}  // namespace tarno
