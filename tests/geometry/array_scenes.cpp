@@ -88,7 +88,9 @@ void draw_each_layout(const values& elements, bool normalized, std::initializer_
   int cell = 0;
   for (const GLenum type : all_types) {
     for (const GLint size : sizes) {
-      for (int way = 0; way < 2 * roads && (size != GL_BGRA || type == GL_UNSIGNED_BYTE); ++way) {
+      if (size == GL_BGRA && type != GL_UNSIGNED_BYTE) continue;
+      for (int way = 0; way < 2 * roads; ++way) {
+        if (size == GL_BGRA && way % roads >= through_a_list) continue;  // there the driver forgets to swap the bytes
         const test_array array{elements, size, type, normalized, cell % 3 == 0 ? 8 : 0};
         if (describe(array, array.place(way >= roads))) draw_in_cell(cell++, way % roads);
       }
@@ -112,12 +114,11 @@ SCENE(colour_arrays_of_each_layout) {
   });
 }
 
-// Desktop GL's glArrayElement doesn't swap the bytes, so that road is left out.
 SCENE(bgra_and_secondary_colour_arrays) {
   glEnable(GL_COLOR_SUM);
   glColor3f(0.1F, 0, 0.2F);
   glEnableClientState(GL_SECONDARY_COLOR_ARRAY);
-  draw_each_layout(fractions, true, {3, GL_BGRA}, element_by_element, [](const test_array& array, const void* pointer) {
+  draw_each_layout(fractions, true, {3, GL_BGRA}, road_count, [](const test_array& array, const void* pointer) {
     glSecondaryColorPointer(array.size, array.type, array.stride, pointer);
     return true;
   });
@@ -177,6 +178,7 @@ SCENE(texture_coordinate_arrays_of_each_layout) {
   });
 }
 
+// The layer's glArrayElement reads the fixed-function arrays alone.
 SCENE(generic_arrays_of_each_layout) {
   use_tinting_program();
   draw_each_layout(fractions, true, {1, 3, 4, GL_BGRA}, element_by_element,

@@ -162,8 +162,8 @@ SCENE(compiling_leaves_the_current_attributes_and_calling_sets_them) {
     glBegin(GL_POINTS);
     glColor4f(0.25F, 0.5F, 0.75F, 1);
     glVertex2f(0, 0);
-    glTexCoord2f(3, 4);
     glEnd();
+    glTexCoord2f(3, 4);
   });
   report_current();
   glCallList(list);
