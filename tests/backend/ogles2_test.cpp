@@ -72,7 +72,8 @@ TEST(backend, without_library_or_interface_the_layer_warns_and_calls_nothing) {
       gles_slot<decltype(glClear)>{"glClear"}(GL_COLOR_BUFFER_BIT);
       EXPECT_THAT(gles_calls(), IsEmpty());
     });
-    EXPECT_EQ(child.out, std::string(warning) + "ZURUZ: warning, gles_glClear is NULL\n" + closed_line);
+    const std::string from_start_up = "ZURUZ: warning, gles_glGetIntegerv is NULL\n";
+    EXPECT_EQ(child.out, warning + from_start_up + "ZURUZ: warning, gles_glClear is NULL\n" + closed_line);
   }
 }
 
