@@ -1,0 +1,219 @@
+#include "tests/support/scene.h"
+#include "tests/textures/drawing_helpers.h"
+
+using namespace tarno;
+using namespace tarno::drawing;
+
+namespace {
+
+void report_binding(GLenum pname, GLuint expected) {
+  GLint name = -1;
+  glGetIntegerv(pname, &name);
+  report_number(static_cast<GLuint>(name) == expected);
+}
+
+// A far box after a near one, and a third where the stencil of those two allows.
+void draw_with_depth_and_stencil() {
+  report_number(glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER));
+  use_pixel_coordinates(60, 40);
+  glClearColor(0, 0, 0.5F, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_STENCIL_TEST);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  glColor3f(1, 0, 0);
+  draw_box(5, 5, 25, 20, 0.5F);
+  glColor3f(0, 1, 0);
+  draw_box(20, 15, 30, 20);
+  glDisable(GL_DEPTH_TEST);
+  glStencilFunc(GL_EQUAL, 0, 0xFF);
+  glColor3f(1, 1, 0);
+  draw_box(0, 18, 60, 4);
+  glDisable(GL_STENCIL_TEST);
+  glRasterPos2i(45, 4);
+  draw_glyph();
+}
+
+void render_to_texture(void (*attach_more)()) {
+  const GLuint texture = make_texture(60, 40);
+  make_framebuffer(texture);
+  attach_more();
+  draw_with_depth_and_stencil();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  use_pixel_coordinates();
+  draw_textured_box(texture, 4, 4, 120, 80);
+}
+
+void attach_depth_texture() {
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, make_texture(60, 40, GL_DEPTH_COMPONENT),
+                         0);
+}
+
+const bool attachments = add_scenes({
+    {"render_to_texture_with_a_depth_renderbuffer",
+     [] { render_to_texture([] { attach_renderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT, 60, 40); }); }},
+    {"render_to_texture_with_a_depth_texture", [] { render_to_texture(attach_depth_texture); }},
+    {"render_to_texture_with_a_stencil_renderbuffer",
+     [] { render_to_texture([] { attach_renderbuffer(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, 60, 40); }); }},
+    {"render_to_texture_with_depth_and_stencil",
+     [] { render_to_texture([] { attach_renderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 60, 40); }); }},
+});
+
+void blit(std::array<int, 4> from, std::array<int, 4> to, GLenum filter = GL_NEAREST) {
+  glBlitFramebuffer(from[0], from[1], from[2], from[3], to[0], to[1], to[2], to[3], GL_COLOR_BUFFER_BIT, filter);
+}
+
+}  // namespace
+
+SCENE(blits_from_a_texture_to_the_window) {
+  GLuint texture = 0;  // its filter asks for mipmaps that it lacks
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 60, 40, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  make_framebuffer(texture);
+  attach_depth_texture();
+  draw_with_depth_and_stencil();
+
+  // Of all this only the scissor has a say.
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ZERO, GL_ZERO);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_NEVER, 0, 0);
+  glColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 120, 128);
+  blit({0, 0, 60, 40}, {2, 2, 62, 42});
+  blit({10, 10, 40, 30}, {126, 2, 66, 42});
+  blit({70, 50, -10, -10}, {2, 50, 82, 110});
+  blit({15, 10, 35, 30}, {84, 60, 124, 100}, GL_LINEAR);
+
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glColor3f(1, 1, 1);
+  draw_box(50, 30, 30, 30);  // in the small viewport, and without red
+}
+
+SCENE(blits_within_the_window_and_through_a_renderbuffer) {
+  use_pixel_coordinates();
+  glColor3f(0, 1, 1);
+  draw_box(4, 4, 30, 10);
+  glColor3f(1, 0, 0);
+  glRasterPos2i(10, 20);
+  draw_glyph();
+  blit({0, 0, 40, 40}, {50, 0, 90, 40});
+  blit({40, 0, 0, 40}, {0, 48, 80, 128});
+
+  const GLuint framebuffer = make_framebuffer(0);
+  const GLuint renderbuffer = attach_renderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, 20, 20);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  blit({0, 0, 20, 20}, {0, 0, 20, 20});
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 40, 40);
+  blit({0, 0, 40, 40}, {0, 0, 40, 40});
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  blit({0, 0, 40, 40}, {85, 85, 125, 125});
+  report_binding(GL_RENDERBUFFER_BINDING, renderbuffer);
+  glDeleteFramebuffers(1, &framebuffer);
+}
+
+SCENE(copies_into_textures) {
+  use_pixel_coordinates();
+  glPixelStorei(GL_PACK_ALIGNMENT, 8);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 77);
+  draw_noise(0, 0, 40, 40);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
+  glRasterPos2i(8, 12);
+  draw_glyph();
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 3);
+
+  const GLuint first = make_texture(1, 1);
+  glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 3, 25, 27, 0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 14, 2, 7, 9, 11, 15);
+  draw_textured_box(first, 60, 2, 50, 54);
+
+  const GLuint second = make_texture(32, 32);
+  glNewList(1, GL_COMPILE);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, 32, 32);
+  glEndList();
+  glColor3f(1, 0, 0);
+  draw_box(20, 20, 8, 8);
+  glCallList(1);
+
+  // From a read framebuffer of its own, and left to GLES by the mask.
+  make_framebuffer(make_texture(8, 8, GL_RGBA, std::vector<GLubyte>(8 * 11 * 4, 200).data()));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBindTexture(GL_TEXTURE_2D, second);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, 8, 8);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 24, 0, 0, 0, 8, 8);
+  draw_textured_box(second, 2, 60, 64, 64);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+SCENE(mipmaps_are_made_from_what_was_drawn) {
+  const GLuint texture = make_texture(64, 64);
+  const GLuint other = make_texture(4, 4);
+  make_framebuffer(texture);
+  use_pixel_coordinates(64, 64);
+  glClear(GL_COLOR_BUFFER_BIT);
+  draw_textured_box(other, 0, 0, 0, 0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+  glColor3f(1, 0.5F, 0);
+  draw_box(8, 8, 30, 42);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  use_pixel_coordinates();
+  draw_textured_box(texture, 10, 10, 16, 16);
+}
+
+SCENE(read_pixels_under_the_pixel_store) {
+  draw_noise(0, 0, 20, 20);
+  glWindowPos2i(4, 4);
+  draw_glyph();
+  for (const int row_length : {0, 10}) {
+    glPixelStorei(GL_PACK_ROW_LENGTH, row_length);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, row_length / 5);
+    glPixelStorei(GL_PACK_SKIP_ROWS, row_length / 10);
+    for (const int alignment : {1, 8}) {
+      glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+      for (const GLenum format : {GL_RGBA, GL_RGB, GL_BGRA, GL_ALPHA, GL_RED}) {
+        std::vector<GLubyte> bytes(260, 7);
+        glReadPixels(2, 1, 7, 5, format, GL_UNSIGNED_BYTE, bytes.data());
+        report_numbers(bytes);
+      }
+    }
+  }
+  std::vector<float> floats(260, 7);
+  glReadPixels(2, 1, 7, 5, GL_RGB, GL_FLOAT, floats.data());
+  report_numbers(floats, 1e-6);
+}
+
+SCENE(texture_images_come_back_whatever_the_state) {
+  use_pixel_coordinates();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(5, 5, 100, 100);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_FALSE);
+  glClearColor(1, 0.25F, 0, 1);
+  for (const GLenum wrap : {GL_CLAMP_TO_EDGE, GL_REPEAT}) {  // the second has the texture padded
+    for (const GLenum format : {GL_RGBA, GL_RGB, GL_ALPHA, GL_LUMINANCE, GL_LUMINANCE_ALPHA}) {
+      make_texture(1, 1);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
+      glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), 13, 9, 0, format, GL_UNSIGNED_BYTE, noise(500).data());
+      std::vector<GLubyte> bytes(500, 7);
+      glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, bytes.data());
+      report_numbers(bytes);
+      GLint kept_wrap = 0;
+      glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &kept_wrap);
+      report_number(kept_wrap);
+    }
+  }
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColor3f(1, 0.5F, 1);
+  draw_box(0, 0, 60, 60);
+}

@@ -1,0 +1,155 @@
+#include <climits>
+
+#include "context_state.h"
+#include "tests/support/driver.h"
+#include "tests/textures/drawing_helpers.h"
+#include "textures/main_framebuffer.h"
+
+namespace tarno {
+namespace {
+
+using namespace drawing;
+using testing::Each;
+using testing::ElementsAreArray;
+
+constexpr GLubyte untouched = 0xAB;
+
+int level_parameter(int level, GLenum pname) {
+  GLint value = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, level, pname, &value);
+  return value;
+}
+
+// At the size that is reported for the level. Nothing may be written behind that.
+std::vector<GLubyte> texture_image(int level, GLenum format = GL_RGBA, int pixel_size = 4) {
+  const int size = level_parameter(level, GL_TEXTURE_WIDTH) * level_parameter(level, GL_TEXTURE_HEIGHT) * pixel_size;
+  std::vector<GLubyte> bytes(size + 64, untouched);
+  glGetTexImage(GL_TEXTURE_2D, level, format, GL_UNSIGNED_BYTE, bytes.data());
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
+  EXPECT_THAT(std::vector(bytes.begin() + size, bytes.end()), Each(untouched));
+  bytes.resize(size);
+  return bytes;
+}
+
+TEST(read_pixels, bad_calls_record_their_error_and_write_nothing) {
+  std::vector<GLubyte> bytes(16, untouched);
+  const auto error_of = [&](int x, int width, GLenum format, void* pixels) {
+    glReadPixels(x, 0, width, 2, format, GL_UNSIGNED_BYTE, pixels);
+    return glGetError();
+  };
+  EXPECT_EQ(error_of(0, -1, GL_RGBA, bytes.data()), GL_INVALID_VALUE);
+  EXPECT_EQ(error_of(INT_MAX, 2, GL_RGBA, bytes.data()), GL_NO_ERROR);
+  EXPECT_EQ(error_of(INT_MIN, 2, GL_RGBA, bytes.data()), GL_NO_ERROR);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(error_of(0, 2, 0x1234, bytes.data()), GL_INVALID_ENUM);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::EndsWith("ZURUZ: ReadPixels error: (GL_RGBA, UNSIGNED_BYTE -> 0x1234, GL_UNSIGNED_BYTE )\n"));
+  glNewList(1, GL_COMPILE);
+  EXPECT_EQ(error_of(0, 2, GL_RGBA, bytes.data()), GL_INVALID_OPERATION);
+  glEndList();
+  EXPECT_THAT(bytes, Each(untouched));
+}
+
+TEST(read_pixels, a_pack_buffer_takes_what_fits_it_exactly) {
+  glClearColor(1, 1, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, 1);
+  std::vector<GLubyte> bytes(8);
+  glBufferData(GL_PIXEL_PACK_BUFFER, 8, bytes.data(), GL_STREAM_READ);
+  glReadPixels(0, 0, 1, 2, GL_RGB, GL_UNSIGNED_BYTE, reinterpret_cast<void*>(2));
+  EXPECT_EQ(glGetError(), GL_INVALID_OPERATION);
+  glReadPixels(0, 0, 1, 2, GL_RGB, GL_UNSIGNED_BYTE, reinterpret_cast<void*>(1));
+  glGetBufferSubData(GL_PIXEL_PACK_BUFFER, 0, 8, bytes.data());
+  EXPECT_THAT(bytes, ElementsAreArray({0, 255, 255, 255, 0, 255, 255, 255}));
+}
+
+TEST(get_tex_image, shrunk_textures_and_further_levels_come_at_their_reported_size) {
+  for (const int keeps_copy : {0, 1}) {
+    configuration.tex_copy = keeps_copy;
+    configuration.shrink = 1;
+    make_texture(24, 8, GL_RGBA, std::vector<GLubyte>(24 * 8 * 4, 90).data());
+    EXPECT_EQ(texture_image(0), std::vector<GLubyte>(12 * 4 * 4, 90));
+    EXPECT_THAT(texture_image(1), testing::IsEmpty());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(texture_image(1), std::vector<GLubyte>(6 * 2 * 4, 90));
+    EXPECT_EQ(texture_image(9), std::vector<GLubyte>(4, 90));
+  }
+}
+
+TEST(get_tex_image, a_wide_texture_that_must_be_drawn_comes_back_texel_for_texel) {
+  for (const int width : {1000, 2048}) {
+    const std::vector<GLubyte> texels = noise(width * 3);
+    make_texture(width, 3, GL_ALPHA, texels.data());
+    EXPECT_TRUE(texture_image(0, GL_ALPHA, 1) == texels) << width;
+  }
+}
+
+TEST(get_tex_image, shows_what_was_drawn_and_not_the_kept_copy) {
+  configuration.tex_copy = 1;
+  make_framebuffer(make_texture(2, 2, GL_RGBA, noise(16).data()));
+  glClearColor(1, 1, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  EXPECT_EQ(texture_image(0), std::vector<GLubyte>(16, 255));
+}
+
+TEST(get_compressed_tex_image, writes_the_reported_size_in_blocks_that_upload_again) {
+  const std::vector<GLubyte> white(6 * 6 * 4, 255);
+  make_texture(6, 6, GL_RGBA, white.data());
+  std::vector<GLubyte> blocks(80, untouched);
+  glGetCompressedTexImage(GL_TEXTURE_2D, 0, blocks.data());
+  EXPECT_EQ(glGetError(), GL_INVALID_OPERATION);
+
+  configuration.no_downsampling = 1;
+  for (const auto& [format, size] : {std::pair{GL_COMPRESSED_RGB, 32}, {GL_COMPRESSED_RGBA, 64}}) {
+    glTexImage2D(GL_TEXTURE_2D, 0, format, 6, 6, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    EXPECT_EQ(level_parameter(0, GL_TEXTURE_COMPRESSED_IMAGE_SIZE), size);
+    glGetCompressedTexImage(GL_TEXTURE_2D, 0, blocks.data());
+    EXPECT_THAT(std::vector(blocks.begin() + size, blocks.end()), Each(untouched));
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, level_parameter(0, GL_TEXTURE_INTERNAL_FORMAT), 6, 6, 0, size,
+                           blocks.data());
+    EXPECT_EQ(texture_image(0), white);
+  }
+}
+
+TEST(copy_tex_image, left_to_gles_it_gives_an_rgb_texture_that_draws) {
+  configuration.copy_tex_hack_off = 1;
+  use_pixel_coordinates();
+  glClearColor(1, 0.5F, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 20, 10, 0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, 20, 10);
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
+  draw_textured_box(texture, 0, 0, 64, 64);
+  EXPECT_TRUE(same_color(read_frame().at(60, 60), {255, 128, 0, 255}));
+}
+
+TEST(main_framebuffer, takes_the_drawing_until_it_is_blitted) {
+  main_fbo_create(100, 80);
+  ASSERT_NE(current_state->main_fbo, 0U);
+  make_framebuffer(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  use_pixel_coordinates(100, 80);
+  glEnable(GL_DEPTH_TEST);
+  glColor3f(1, 0, 0);
+  draw_box(0, 0, 40, 40, 0.5F);
+  glColor3f(0, 1, 0);
+  draw_box(20, 20, 80, 60);
+  EXPECT_TRUE(read_frame().is_one_color());
+
+  main_fbo_unbind();
+  blit_main_fbo();
+  main_fbo_rebind();
+  glClear(GL_COLOR_BUFFER_BIT);
+  const picture frame = read_frame();
+  EXPECT_TRUE(same_color(frame.at(39, 39), {255, 0, 0, 255}));
+  EXPECT_TRUE(same_color(frame.at(99, 79), {0, 255, 0, 255}));
+  EXPECT_TRUE(same_color(frame.at(100, 79), {0, 0, 0, 0}));
+  EXPECT_EQ(driver::glGetError(), GL_NO_ERROR);
+}
+
+}  // namespace
+}  // namespace tarno
