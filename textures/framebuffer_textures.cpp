@@ -8,37 +8,40 @@
 #include "textures/image_texture.h"
 #include "textures/renderbuffers.h"
 #include "textures/texture_format.h"
+#include "textures/texture_levels.h"
 #include "textures/texture_parameters.h"
+#include "textures/texture_queries.h"
 
 namespace tarno {
 namespace {
 
-// The contents are lost.
-void reallocate(texture_object& texture, int nwidth, int nheight) {
+// Level 0 gets the size that the application gave it, in an allocation of this one. All contents are lost.
+void reallocate(texture_object& texture, level_size allocated) {
+  const level_size given = *given_size_of(texture, 0);
   const bool was_limited = has_limited_size(texture);
-  set_base_size(texture, texture.width, texture.height, nwidth, nheight);
+  texture.shrink = 0;
+  texture.levels = {};
   const scoped_gles_texture bound(texture.gles_name);
-  gles_tex_image(GL_TEXTURE_2D, 0, nwidth, nheight, {.encoding = {texture.format, texture.type}});
+  const image_view size{nullptr, given.width, given.height, {texture.format, texture.type}};
+  store_level({texture, GL_TEXTURE_2D}, {0, given, allocated, size}, true);
   fit_parameters_to_image(texture, GL_TEXTURE_2D, was_limited);
 }
 
 // A framebuffer has the size of its textures in GLES, which must therefore be the one that the application gave.
 void adapt_for_rendering(texture_object& texture) {
+  const std::optional<level_size> given = given_size_of(texture, 0);
+  if (!given || slot_of_target(texture.target) == slot_cube_map) return;
   const bool shrunk = texture.shrink != 0;
   if (shrunk || (texture.npot_adjust && hardware_caps.npot == npot_limited && !configuration.pot_framebuffer)) {
     std::printf("ZURUZ: %s texture for FBO\n", shrunk ? "unshrinking shrinked" : "going back to npot size pot'ed");
-    texture.width = texture.levels[0].width;
-    texture.height = texture.levels[0].height;
-    texture.shrink = 0;
-    reallocate(texture, allocated_side(texture.width), allocated_side(texture.height));
+    reallocate(texture, {allocated_side(given->width), allocated_side(given->height)});
   }
-  const int pot_width = npot(texture.nwidth);
-  const int pot_height = npot(texture.nheight);
-  if (configuration.pot_framebuffer && (pot_width != texture.nwidth || pot_height != texture.nheight)) {
+  const level_size rounded{npot(texture.nwidth), npot(texture.nheight)};
+  if (configuration.pot_framebuffer && rounded != level_size{texture.nwidth, texture.nheight}) {
     std::puts("ZURUZ: Resize to POT dimension texture for FBO");
-    reallocate(texture, pot_width, pot_height);
+    reallocate(texture, rounded);
   }
-  texture.copy = {};  // drawing would leave it behind
+  texture.copy.clear();  // drawing would leave it behind
 }
 
 // What a name and a level come to in GLES.
@@ -63,8 +66,8 @@ attached_image level_zero_of(GLuint name) {
 
 attached_image scratch_level_of(const attached_image& base, int level) {
   framebuffer_state& state = *current_state;
-  const int width = level_side(base.width, level);
-  const int height = level_side(base.height, level);
+  const int width = side_at(base.width, level);
+  const int height = side_at(base.height, level);
   if (state.fbo_scratch_texture == 0) {
     state.fbo_scratch_texture = create_rgba_texture(width, height);
   } else if (width != state.fbo_scratch_width || height != state.fbo_scratch_height) {

@@ -22,8 +22,6 @@ class [[nodiscard]] scoped_gles_texture {
 // The side of a GLES texture or renderbuffer that holds an image of this side.
 int allocated_side(int side);
 
-constexpr int level_side(int side, int level) { return std::max(side >> std::min(level, 31), 1); }
-
 // A GLES texture for RGBA bytes, with nearest filtering and clamped edges.
 GLuint create_rgba_texture(int width, int height);
 

@@ -182,7 +182,7 @@ extern "C" void glBindTexture(GLenum target, GLuint texture) {
 }
 
 extern "C" void glDeleteTextures(GLsizei n, const GLuint* textures) {
-  flush_pending();
+  flush_drawing();  // bitmaps may be on their way into one of them
   set_error(GL_NO_ERROR);
   int_map<texture_object>& map = current_state->texture_map;
   for (const GLuint name : values_at(textures, n)) {

@@ -1,4 +1,6 @@
 // glGetTexLevelParameteriv, answered from the layer's own records.
+#include "textures/texture_queries.h"
+
 #include <cstdio>
 #include <string>
 
@@ -13,20 +15,11 @@ namespace {
 // What is reported when no texture is bound.
 constexpr int unbound_side = 2048;
 
-int side_at(int side, int level) { return std::max(side >> std::min(level, 31), 1); }
-
 int proxy_side(int side, int level) { return proxy_width == 0 || proxy_height == 0 ? 0 : side_at(side, level); }
 
 int texture_side(const texture_object* texture, int texture_object::*side, int level) {
   if (texture == nullptr) return level == 0 ? unbound_side : 0;
-  const bool given = level < texture_level_capacity && texture->levels[level].given_faces != 0;
-  return level == 0 || given || texture->mipmap_auto || texture->mipmap_need ? side_at(texture->*side, level) : 0;
-}
-
-// The format that glGetCompressedTexImage writes, or 0.
-GLenum s3tc_format_of(const texture_object& texture) {
-  if (texture.internal_format == GL_COMPRESSED_RGB) return GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
-  return texture.internal_format == GL_COMPRESSED_RGBA ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : 0;
+  return is_level_reported(*texture, level) ? side_at(texture->*side, level) : 0;
 }
 
 GLenum reported_format(const texture_object& texture) {

@@ -10,6 +10,7 @@
 #include "textures/read_pixels.h"
 #include "textures/rescale.h"
 #include "textures/s3tc.h"
+#include "textures/texture_queries.h"
 
 namespace tarno {
 namespace {
@@ -84,13 +85,10 @@ extern "C" void glGetTexImage(GLenum target, GLint level, GLenum format, GLenum 
     return set_error(GL_INVALID_ENUM);
   }
   const std::optional<image_span> destination =
-      pixels_to_pack(pixels, level_side(texture->width, level), level_side(texture->height, level), wanted);
+      pixels_to_pack(pixels, side_at(texture->width, level), side_at(texture->height, level), wanted);
   if (!destination) return;
   set_error(GL_NO_ERROR);
-
-  // The application sizes its memory by glGetTexLevelParameteriv, for which such a level is empty.
-  const bool is_reported = level == 0 || texture->mipmap_auto || texture->mipmap_need;
-  if (destination->pixels == nullptr || !is_reported) return;
+  if (destination->pixels == nullptr || !is_level_reported(*texture, level)) return;
   if (const std::optional<image> read = read_level(*texture, level)) {
     pixel_convert(read->view(), *destination, *current_state);
   }
@@ -100,12 +98,10 @@ extern "C" void glGetCompressedTexImage(GLenum target, GLint level, void* img) {
   flush_drawing();
   if (level < 0) return set_error(GL_INVALID_VALUE);
   const texture_object* texture = is_flat_target(target) ? find_bound_texture(target) : nullptr;
-  if (texture == nullptr || !has_image(*texture)) return set_error(GL_INVALID_OPERATION);
-  const bool opaque = texture->internal_format == GL_COMPRESSED_RGB;
-  if (!opaque && texture->internal_format != GL_COMPRESSED_RGBA) return set_error(GL_INVALID_OPERATION);
+  const GLenum format = texture != nullptr && has_image(*texture) ? s3tc_format_of(*texture) : 0;
+  if (format == 0) return set_error(GL_INVALID_OPERATION);
 
-  const GLenum format = opaque ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
-  const auto size = s3tc_image_size(level_side(texture->width, level), level_side(texture->height, level), format);
+  const auto size = s3tc_image_size(side_at(texture->width, level), side_at(texture->height, level), format);
   if (!size) return set_error(GL_INVALID_VALUE);
   const std::optional<std::span<std::uint8_t>> blocks = bytes_to_pack(img, *size);
   if (!blocks) return;
