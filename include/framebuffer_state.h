@@ -14,7 +14,7 @@ struct fbo_attachment {
   int height = 0;
 };
 
-// A packed depth-stencil renderbuffer is two in GLES: the application's holds the depth.
+// Where GLES has no packed depth-stencil renderbuffers, one is two: the application's holds the depth.
 struct renderbuffer_entry {
   GLuint stencil = 0;
 };

@@ -21,7 +21,9 @@ constexpr double position_slack = 1.0 / 1024;
 // Where the columns, or the rows, of a zoomed bitmap fall in the raster buffer.
 struct bitmap_axis {
   bitmap_axis(float position, int bitmap_side, float axis_zoom, int buffer_side)
-      : origin(std::trunc(position + position_slack)), zoom(axis_zoom), last_index(bitmap_side - 1) {
+      : origin(std::trunc(position + std::copysign(position_slack, position))),
+        zoom(axis_zoom),
+        last_index(bitmap_side - 1) {
     const double far_edge = origin + std::trunc(static_cast<float>(bitmap_side) * axis_zoom);
     if (!std::isfinite(far_edge)) return;
     begin = std::max(truncate_to(std::min(origin, far_edge)), 0);

@@ -28,9 +28,11 @@ void fill_image_texture(image_texture& holder, const image_view& pixels) {
   if (holder.texture == 0 || pixels.width > holder.tex_width || pixels.height > holder.tex_height) {
     if (holder.texture != 0) delete_gles_texture(holder.texture);
 
-    // Keeping the old size saves reallocations, unless it was more than GLES need take.
+    // Powers of two that never shrink save reallocations, and suit every driver. Past the size that any device takes,
+    // no more than is needed.
     const auto grown = [](int old_side, int side) {
-      return allocated_side(std::max(std::min(old_side, hardware_caps.max_texture_size), side));
+      if (side > hardware_caps.max_texture_size) return allocated_side(side);
+      return npot(std::max(std::min(old_side, hardware_caps.max_texture_size), side));
     };
     holder.tex_width = grown(holder.tex_width, pixels.width);
     holder.tex_height = grown(holder.tex_height, pixels.height);

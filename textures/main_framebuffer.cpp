@@ -19,11 +19,13 @@ void create_objects(framebuffer_state& state) {
   const int width = state.main_fb_pot_width;
   const int height = state.main_fb_pot_height;
   state.main_fbo_texture = create_rgba_texture(width, height);
-  state.main_fbo_depth = gles_renderbuffer_storage(0, GL_DEPTH_COMPONENT16, width, height);
-  state.main_fbo_stencil = gles_renderbuffer_storage(0, GL_STENCIL_INDEX8, width, height);
+  const bool packed = gles_packs_depth_stencil();
+  state.main_fbo_depth =
+      gles_renderbuffer_storage(0, packed ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16, width, height);
+  if (!packed) state.main_fbo_stencil = gles_renderbuffer_storage(0, GL_STENCIL_INDEX8, width, height);
   state.main_fbo = gles_generate_framebuffer();
   gles_bind_framebuffer(state.main_fbo);
-  gles_attach_renderbuffer(GL_STENCIL_ATTACHMENT, state.main_fbo_stencil);
+  gles_attach_renderbuffer(GL_STENCIL_ATTACHMENT, packed ? state.main_fbo_depth : state.main_fbo_stencil);
   gles_attach_renderbuffer(GL_DEPTH_ATTACHMENT, state.main_fbo_depth);
   gles_attach_color_texture(state.main_fbo_texture);
   fbo_set_attachment(state.main_fbo, {state.main_fbo_texture, state.main_fb_width, state.main_fb_height});

@@ -22,7 +22,7 @@ bool is_depth_stencil(GLenum format) { return format == GL_DEPTH_STENCIL || form
 
 GLenum storage_format_to_gles(GLenum format) {
   if (is_depth_stencil(format)) {
-    if (hardware_caps.packed_depth_stencil) return GL_DEPTH24_STENCIL8;
+    if (gles_packs_depth_stencil()) return GL_DEPTH24_STENCIL8;
     return hardware_caps.depth24 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
   }
   switch (format) {
@@ -42,7 +42,7 @@ void delete_stencil_partner(GLuint renderbuffer) {
 
 // An existing partner is resized, not replaced: framebuffers may have it attached.
 void update_stencil_partner(GLuint renderbuffer, GLenum format, GLsizei width, GLsizei height) {
-  if (!is_depth_stencil(format) || hardware_caps.packed_depth_stencil) return delete_stencil_partner(renderbuffer);
+  if (!is_depth_stencil(format) || gles_packs_depth_stencil()) return delete_stencil_partner(renderbuffer);
   GLuint& stencil = current_state->renderbuffer_map[renderbuffer].stencil;
   stencil = gles_renderbuffer_storage(stencil, GL_STENCIL_INDEX8, width, height);
 }
@@ -53,6 +53,13 @@ GLuint stencil_part_of(GLuint renderbuffer) {
 }
 
 }  // namespace
+
+bool gles_packs_depth_stencil() {
+  static constinit gles_slot<decltype(glGetString)> gles{"glGetString", silent};
+  if (hardware_caps.packed_depth_stencil) return true;
+  const auto* extensions = reinterpret_cast<const char*>(gles(GL_EXTENSIONS));
+  return extensions != nullptr && std::strstr(extensions, "GL_OES_packed_depth_stencil") != nullptr;
+}
 
 GLuint gles_renderbuffer_storage(GLuint name, GLenum format, GLsizei width, GLsizei height) {
   if (name == 0) gles_generate(1, &name);

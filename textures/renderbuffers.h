@@ -5,6 +5,9 @@
 
 namespace tarno {
 
+// Whether depth and stencil are to share a renderbuffer. A driver that offers that may refuse to draw into two.
+bool gles_packs_depth_stencil();
+
 // Gives storage in a GLES format to a renderbuffer, or to a new one for the name 0, and returns the name.
 GLuint gles_renderbuffer_storage(GLuint name, GLenum format, GLsizei width, GLsizei height);
 

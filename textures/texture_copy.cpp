@@ -4,9 +4,6 @@
 #include "geometry/recording.h"
 #include "textures/framebuffers.h"
 #include "textures/read_pixels.h"
-#include "textures/texture_format.h"
-#include "textures/texture_levels.h"
-#include "textures/texture_parameters.h"
 #include "textures/texture_upload.h"
 
 namespace tarno {
@@ -29,21 +26,6 @@ void copy_in_gles(Slot& gles, GLenum target, Arguments... arguments) {
   fbo_read_restore();
 }
 
-// Notes the RGB image that GLES is about to make, neither padded nor shrunk.
-void record_gles_copy(GLenum target, int level, level_size size) {
-  texture_object& texture = bound_texture_of(target);
-  const bool was_limited = has_limited_size(texture);
-  record_level({texture, target}, {level, size, size, {nullptr, size.width, size.height, rgb8}}, true);
-  if (level != 0) return;
-  texture.format = texture.inform = texture.internal_format = texture.upload_format = GL_RGB;
-  texture.type = texture.intype = GL_UNSIGNED_BYTE;
-  texture.fpe_format = fpe_format_of(GL_RGB);
-  texture.has_alpha = false;
-  texture.shrink = 0;
-  realize_bound_texture(current_state->active_texture, target);
-  fit_parameters_to_image(texture, target, was_limited);
-}
-
 }  // namespace
 }  // namespace tarno
 
@@ -55,7 +37,11 @@ extern "C" void glCopyTexImage2D(GLenum target, GLint level, GLenum internalform
   if (!check_tex_image(target, level, width, height)) return;
   if (configuration.copy_tex_hack_off) {
     static constinit gles_slot<decltype(glCopyTexImage2D)> gles{"glCopyTexImage2D"};
-    if (width != 0 && height != 0) record_gles_copy(target, level, {width, height});
+    if (width != 0 && height != 0) {
+      texture_object& texture = record_direct_image(target, level, width, height, GL_RGB);
+      texture.internal_format = texture.upload_format = GL_RGB;
+      texture.has_alpha = false;
+    }
     return copy_in_gles(gles, target, level, GLenum{GL_RGB}, x, y, width, height, border);
   }
   const std::optional<image> pixels = read_framebuffer_image(x, y, width, height);

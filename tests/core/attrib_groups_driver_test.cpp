@@ -283,7 +283,10 @@ snapshot take_snapshot() {
 
 picture draw_scene() {
   const GLubyte pixel[]{200, 150, 100, 255};
+  const bool scissored = glIsEnabled(GL_SCISSOR_TEST);  // no earlier picture may be left outside the box
+  glDisable(GL_SCISSOR_TEST);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  set_enabled(GL_SCISSOR_TEST, scissored);
   glRectf(-0.9F, -0.9F, 0.2F, 0.2F);
   for (const GLenum primitive : {GL_POINTS, GL_LINES}) {
     glBegin(primitive);

@@ -127,6 +127,19 @@ TEST(copy_tex_image, left_to_gles_it_gives_an_rgb_texture_that_draws) {
   EXPECT_TRUE(same_color(read_frame().at(60, 60), {255, 128, 0, 255}));
 }
 
+// No scene: the driver's own desktop GL lets a later mask act on earlier text.
+TEST(bitmaps, are_drawn_under_the_colour_mask_of_their_time) {
+  const std::array<GLubyte, 4> solid{0xFF};
+  glWindowPos2i(0, 0);
+  glBitmap(8, 1, 0, 0, 8, 0, solid.data());
+  glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glBitmap(8, 1, 0, 0, 8, 0, solid.data());
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  const picture frame = read_frame();
+  EXPECT_TRUE(same_color(frame.at(4, 0), {255, 255, 255, 255}));
+  EXPECT_TRUE(same_color(frame.at(12, 0), {255, 0, 0, 255}));
+}
+
 TEST(main_framebuffer, takes_the_drawing_until_it_is_blitted) {
   main_fbo_create(100, 80);
   ASSERT_NE(current_state->main_fbo, 0U);
