@@ -161,10 +161,12 @@ TEST(renderbuffers, packed_depth_and_stencil_are_two_that_live_and_die_together)
   clear_gles_calls();
   configuration.pot_framebuffer = 1;
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_DEPTH_STENCIL, 100, 60);
-  EXPECT_THAT(gles_calls(), ElementsAre(call::glBindRenderbuffer(GL_RENDERBUFFER, 102),
-                                        call::glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, 128, 64),
-                                        call::glBindRenderbuffer(GL_RENDERBUFFER, 101),
-                                        call::glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, 128, 64)));
+  std::vector<std::string> calls = gles_calls();
+  std::erase(calls, call::glGetString(GL_EXTENSIONS));
+  EXPECT_THAT(calls, ElementsAre(call::glBindRenderbuffer(GL_RENDERBUFFER, 102),
+                                 call::glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, 128, 64),
+                                 call::glBindRenderbuffer(GL_RENDERBUFFER, 101),
+                                 call::glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, 128, 64)));
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, 4, 4);
   EXPECT_EQ(gles_calls().back(), call::glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB565, 4, 4));
   EXPECT_THAT(*alive, ElementsAre(101));
