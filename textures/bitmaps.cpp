@@ -64,6 +64,11 @@ std::optional<image_span> raster_buffer(raster_state& raster) {
   return reserve_rgba_image(raster.raster_pixels, raster.raster_width, raster.raster_height);
 }
 
+bool overlaps_dirty(const raster_state& raster, const bitmap_axis& columns, const bitmap_axis& rows) {
+  return columns.begin < raster.raster_max_x && raster.raster_min_x < columns.end && rows.begin < raster.raster_max_y &&
+         raster.raster_min_y < rows.end;
+}
+
 void mark_dirty(raster_state& raster, const bitmap_axis& columns, const bitmap_axis& rows) {
   raster.raster_dirty = true;
   raster.raster_min_x = std::min(raster.raster_min_x, columns.begin);
@@ -81,6 +86,10 @@ void paint_bitmap(const bitmap_view& bitmap, float x, float y) {
   const bitmap_axis columns(x, bitmap.width, state.pixel_zoom[0], state.raster_width);
   const bitmap_axis rows(y, bitmap.height, state.pixel_zoom[1], state.raster_height);
   if (columns.begin >= columns.end || rows.begin >= rows.end) return;
+  if (overlaps_dirty(state, columns, rows) && gles_is_enabled(GL_STENCIL_TEST)) {
+    raster_flush();  // the stencil counts each glyph that covers a pixel
+    size_raster_buffer(state);
+  }
   const std::optional<image_span> buffer = raster_buffer(state);
   if (!buffer) return;
 

@@ -285,7 +285,7 @@ TEST_P(random_sequence, gives_the_same_pixels_and_answers_in_every_recording_mod
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(seeds, random_sequence, testing::Range(1U, 13U));
+INSTANTIATE_TEST_SUITE_P(seeds, random_sequence, testing::Range(25U, 37U));
 
 }  // namespace
 }  // namespace tarno
