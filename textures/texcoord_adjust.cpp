@@ -38,7 +38,7 @@ bool tex_coord_needs_adjusting(int unit, texture_slot slot) {
 void tex_coord_adjust(int unit, texture_slot slot, std::span<vec4> coords) {
   const texture_object& texture = *current_state->bound_texture[unit][slot];
   if (has_texture_matrix(unit)) tex_coord_matrix(coords, current_state->texture_stacks[unit].top());
-  if (slot == slot_rectangle) tex_coord_rect(coords, texture.width << texture.shrink, texture.height << texture.shrink);
+  if (slot == slot_rectangle) tex_coord_rect(coords, texture.levels[0].width, texture.levels[0].height);
   if (texture.npot_adjust) tex_coord_npot(coords, texture.width, texture.height, texture.nwidth, texture.nheight);
 }
 
