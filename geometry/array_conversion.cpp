@@ -196,13 +196,13 @@ bool attribute_to_float(int attribute, const client_array& from, std::size_t fir
   return from.normalized ? pointer_to_float_color(from, first, to) : pointer_to_float(from, first, to);
 }
 
-vec4 fetch_array_element(const client_array& array, std::size_t element) {
-  vec4 value{};
+std::optional<vec4> fetch_array_element(int attribute, const client_array& array, std::size_t element) {
   if (!visit_source_type(array.type, [](auto /*type*/) {})) {
     std::printf("ZURUZ: unknown pointer type: 0x%x\n", array.type);
-    return value;
+    return std::nullopt;
   }
-  pointer_to_float_raw(array, element, {&value, 1});
+  vec4 value;
+  if (!attribute_to_float(attribute, array, element, {&value, 1})) return std::nullopt;
   return value;
 }
 

@@ -1,6 +1,7 @@
 // Reading client arrays of any type into the flat arrays that the layer draws from.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "vertex_state.h"
@@ -48,8 +49,8 @@ bool bgra_pointer_to_float(const client_array& from, std::size_t first, std::spa
 // Whichever of those suits the attribute and its array.
 bool attribute_to_float(int attribute, const client_array& from, std::size_t first, std::span<vec4> to);
 
-// One element's plain values; 0 for the components that the array lacks.
-vec4 fetch_array_element(const client_array& array, std::size_t element);
+// The same for one element. None when the array has no data or, after a message, its type is unknown.
+std::optional<vec4> fetch_array_element(int attribute, const client_array& array, std::size_t element);
 
 struct index_range {
   GLuint smallest = 0;

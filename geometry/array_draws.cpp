@@ -234,14 +234,16 @@ using namespace tarno;
 extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
   if (first < 0) return set_error(GL_INVALID_VALUE);
   start_draw(mode, count, [&](vertex_source& source, int whole) {
-    if (check_reach(source, static_cast<std::uint64_t>(first) + whole))
+    if (check_reach(source, static_cast<std::uint64_t>(first) + whole)) {
       draw_from(source, {mode, {nullptr, first, whole}});
+    }
   });
 }
 
 extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
-  if (type != GL_UNSIGNED_BYTE && type != GL_UNSIGNED_SHORT && type != GL_UNSIGNED_INT)
+  if (type != GL_UNSIGNED_BYTE && type != GL_UNSIGNED_SHORT && type != GL_UNSIGNED_INT) {
     return set_error(GL_INVALID_ENUM);
+  }
   start_draw(mode, count, [&](vertex_source& source, int whole) { draw_elements(source, mode, type, indices, whole); });
 }
 
@@ -262,8 +264,7 @@ extern "C" void glArrayElement(GLint i) {
   const auto give_element = [&](int attribute) {
     const client_array& array = client.arrays[attribute];
     if (!array_holds(array, static_cast<std::uint64_t>(i) + 1)) return set_error(GL_INVALID_OPERATION);
-    vec4 value;
-    if (attribute_to_float(attribute, array, i, {&value, 1})) give_attribute(attribute, value);
+    if (const auto value = fetch_array_element(attribute, array, i)) give_attribute(attribute, *value);
   };
   // The position comes last, as it completes the vertex.
   for_each_bit(client.arrays_on & ~attribute_bit(attribute_vertex), give_element);

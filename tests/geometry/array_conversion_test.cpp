@@ -43,7 +43,7 @@ TEST(array_conversion, integer_destinations_are_cast_or_scaled) {
   std::array<GLubyte, 4> packed{};
   pointer_to_ubyte_color({3, GL_FLOAT, 0, true, color.data()}, 0, {&packed, 1});
   EXPECT_THAT(packed, ElementsAre(127, 255, 0, 255));
-  EXPECT_THAT(fetch_array_element({1, GL_FLOAT, 0, true, color.data()}, 1), ElementsAre(2, 0, 0, 0));
+  EXPECT_EQ(fetch_array_element(attribute_color, {1, GL_FLOAT, 0, true, color.data()}, 1), (vec4{2, 0, 0, 1}));
 }
 
 TEST(array_conversion, an_unknown_type_is_reported_and_converts_nothing) {
@@ -52,7 +52,9 @@ TEST(array_conversion, an_unknown_type_is_reported_and_converts_nothing) {
   const std::string printed = printed_by([&] {
     EXPECT_FALSE(pointer_to_float(array, 0, {&value, 1}));
     EXPECT_FALSE(pointer_to_float_color(array, 0, {&value, 1}));
-    fetch_array_element(array, 0);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(array.size, array.type, array.stride, array.pointer);
+    glArrayElement(0);
   });
   EXPECT_EQ(printed,
             "ZURUZ: copy_gl_array -> unknown type: 1407\nZURUZ: copy_gl_array_convert -> unknown type: 1407\n"
