@@ -18,10 +18,12 @@ struct map_target {
 
 map_target find_target(GLenum target) {
   context_state& state = *current_state;
-  if (const GLenum i = target - GL_MAP1_COLOR_4; i < eval_target_count)
+  if (const GLenum i = target - GL_MAP1_COLOR_4; i < eval_target_count) {
     return {&state.map1[i], 1, target_components[i]};
-  if (const GLenum i = target - GL_MAP2_COLOR_4; i < eval_target_count)
+  }
+  if (const GLenum i = target - GL_MAP2_COLOR_4; i < eval_target_count) {
     return {&state.map2[i], 2, target_components[i]};
+  }
   return {};
 }
 

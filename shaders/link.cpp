@@ -58,8 +58,9 @@ void repair_uniform(const program_object& program, active_variable& uniform) {
   active_variable repaired = read_as_byte_count(uniform);
   if (repaired.size == uniform.size) return;
   const std::string last_element = element_name(uniform.name, uniform.size - 1);
-  if (uniform.type == 0 || gles_uniform_location(program.name, last_element.c_str()) == -1)
+  if (uniform.type == 0 || gles_uniform_location(program.name, last_element.c_str()) == -1) {
     uniform = std::move(repaired);
+  }
 }
 
 // The cache starts as GLES does, with zeros.

@@ -129,8 +129,9 @@ void feed_attributes(context_state& state, const program_object& program) {
     const GLint location = program.builtins.attrib[attribute];
     locations |= 1U << location;
     const client_arrays& client = state.fpe_client;
-    if ((client.arrays_on & attribute_bit(attribute)) != 0)
+    if ((client.arrays_on & attribute_bit(attribute)) != 0) {
       return feed_array(state, location, client.arrays[attribute]);
+    }
     feed_value(state, location, state.current_value(attribute));
   });
   disable_other_attribs(state, locations);

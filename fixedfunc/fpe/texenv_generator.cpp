@@ -132,8 +132,9 @@ void emit_texture_environment(shader_writer& shader, int unit) {
       return shader.emit("fColor.rgb = mix(fColor.rgb, texColor%0.rgb, texColor%0.a);\n", unit);
     case texenv_mode_code::blend:
       shader.declare_late(environment_color, unit);
-      if (has_color)
+      if (has_color) {
         shader.emit("fColor.rgb = mix(fColor.rgb, _tarno_TextureEnvColor_%0.rgb, texColor%0.rgb);\n", unit);
+      }
       if (!has_alpha) return;
       return shader.emit(
           is_intensity ? "fColor.a = mix(fColor.a, _tarno_TextureEnvColor_%0.a, texColor%0.a);\n" : modulate_alpha,

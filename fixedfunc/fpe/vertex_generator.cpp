@@ -169,8 +169,9 @@ void emit_point_size(vertex_writer& shader) {
 // The first statements of main, known once the others are written.
 std::string eye_space_statements(const vertex_writer& shader) {
   std::string text;
-  if (shader.uses_vertex)
+  if (shader.uses_vertex) {
     text += formatted("%0vertex = gl_ModelViewMatrix * gl_Vertex;\n", shader.fog_by_depth ? "" : "vec4 ");
+  }
   if (shader.uses_normal) {
     const bool unit_length = shader.key.get(key_field::normalize) || shader.key.get(key_field::rescale_normal);
     text += formatted(unit_length ? "vec3 normal = normalize(%0);\n" : "vec3 normal = %0;\n",
