@@ -49,5 +49,5 @@ extern "C" void glFogfv(GLenum pname, const GLfloat* params) {
 
 extern "C" void glFogf(GLenum pname, GLfloat param) {
   if (parameter_count(pname) > 1) return set_error(GL_INVALID_ENUM);
-  glFogfv(pname, &param);
+  glFogfv(pname, vec4{param}.data());
 }

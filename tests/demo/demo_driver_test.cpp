@@ -44,11 +44,11 @@ picture load_png(const std::string& path) {
 }
 
 // Runs the demo for some frames, and gives its screenshot.
-picture last_frame(const std::string& display_variable, const std::string& frames, const std::string& name) {
+picture last_frame(environment changes, const std::string& frames, const std::string& name) {
   const std::string path = picture{}.save(name);
   std::filesystem::remove(path);
-  const process_result demo =
-      run_program({TARNO_DEMO}, {display_variable, "TARNO_HOST_FRAMES=" + frames, "TARNO_HOST_SCREENSHOT=" + path});
+  changes.insert(changes.end(), {"TARNO_HOST_FRAMES=" + frames, "TARNO_HOST_SCREENSHOT=" + path});
+  const process_result demo = run_program({TARNO_DEMO}, changes);
   expect_clean_end(demo, frames);
   EXPECT_THAT(demo.out, HasSubstr(path));
   return load_png(path);
@@ -56,7 +56,7 @@ picture last_frame(const std::string& display_variable, const std::string& frame
 
 TEST(demo, shows_its_window_and_ends_on_the_close_button) {
   const x_server server;
-  process demo({TARNO_DEMO}, {server.display_variable()});
+  process demo({TARNO_DEMO}, server.client_environment());
   const std::optional<x_window> window = server.wait_for_window();
   ASSERT_TRUE(window);
   EXPECT_EQ(window->title, "Hello OpenGLES2");
@@ -72,7 +72,7 @@ TEST(demo, shows_its_window_and_ends_on_the_close_button) {
 
 TEST(demo, ends_in_good_order_on_ctrl_c) {
   const x_server server;
-  process demo({TARNO_DEMO}, {server.display_variable()});
+  process demo({TARNO_DEMO}, server.client_environment());
   ASSERT_TRUE(server.wait_for_window());
   demo.send_signal(SIGINT);
   expect_clean_end(demo.wait(), "[1-9][0-9]*");
@@ -81,7 +81,7 @@ TEST(demo, ends_in_good_order_on_ctrl_c) {
 TEST(demo, stops_by_itself_off_screen) { expect_clean_end(run_program({TARNO_DEMO}, {"DISPLAY"}), "600"); }
 
 TEST(demo, the_screenshot_is_the_last_frame_on_screen_and_off) {
-  const picture first = last_frame("DISPLAY", "1", "demo.first");
+  const picture first = last_frame({"DISPLAY"}, "1", "demo.first");
   ASSERT_EQ(first.width, 640);
   ASSERT_EQ(first.height, 480);
   EXPECT_TRUE(same_color(first.at(490, 240), {255, 0, 0, 255}));
@@ -89,10 +89,10 @@ TEST(demo, the_screenshot_is_the_last_frame_on_screen_and_off) {
   EXPECT_GT(first.at(175, 330)[0], 230);  // the pyramid's red apex is at the top
 
   // By now the cube has turned far enough to show its orange underside.
-  const picture later = last_frame("DISPLAY", "200", "demo.off_screen");
+  const picture later = last_frame({"DISPLAY"}, "200", "demo.off_screen");
   EXPECT_TRUE(same_color(later.at(480, 140), {255, 128, 0, 255}));
   const x_server server;
-  EXPECT_TRUE(same_picture(last_frame(server.display_variable(), "200", "demo.on_screen"), later));
+  EXPECT_TRUE(same_picture(last_frame(server.client_environment(), "200", "demo.on_screen"), later));
 }
 
 TEST(demo, says_so_and_fails_without_a_driver) {

@@ -26,8 +26,8 @@ class x_server {
   x_server(const x_server&) = delete;
   ~x_server();
 
-  // For a program's environment.
-  std::string display_variable() const { return "DISPLAY=" + name_; }
+  // Closing a window on it unloads the driver, whose own globals would then look like leaks.
+  environment client_environment() const { return {"DISPLAY=" + name_, "LSAN_OPTIONS=detect_leaks=0"}; }
 
   // Nothing if no window is shown in time.
   std::optional<x_window> wait_for_window() const;
