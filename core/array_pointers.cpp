@@ -57,7 +57,6 @@ void set_interleaved(const interleaved_layout& layout, GLsizei stride, const voi
   auto position = reinterpret_cast<std::uintptr_t>(pointer);  // it may be an offset, and null
   const auto set_part = [&](int attribute, int size, GLenum type) {
     if (size == 0) return;
-    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     set_array(attribute, true, {size, type, stride, type != GL_FLOAT, reinterpret_cast<const void*>(position)});
     current_state->current_vao->client.arrays_on |= attribute_bit(attribute);
     position += static_cast<std::uintptr_t>(size) * gl_sizeof(type);

@@ -22,7 +22,7 @@ std::uintptr_t tag_value(const TagItem* tags, std::uint32_t tag, std::uintptr_t 
 
 template <class T>
 T* tag_pointer_value(const TagItem* tags, std::uint32_t tag) {
-  return reinterpret_cast<T*>(tag_value(tags, tag));  // NOLINT(performance-no-int-to-ptr): tags carry pointers
+  return reinterpret_cast<T*>(tag_value(tags, tag));
 }
 
 // The head of every interface. Its function slots follow.

@@ -19,7 +19,7 @@ constexpr values fractions{{{1, 0, 0, 1}, {0, 1, 0.25, 0.5}, {0.25, 0.5, 1, 1}, 
 template <class T>
 void append_as(bytes& out, double value, bool normalized) {
   if (normalized && std::numeric_limits<T>::is_integer) value *= std::numeric_limits<T>::max();
-  const auto converted = static_cast<T>(value);
+  const auto converted = static_cast<T>(std::max<double>(value, std::numeric_limits<T>::lowest()));
   out.resize(out.size() + sizeof converted);
   std::memcpy(&out[out.size() - sizeof converted], &converted, sizeof converted);
 }
@@ -50,7 +50,7 @@ struct test_array {
     if (!in_buffer) return data.data();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size()) + 8, nullptr, GL_STATIC_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 8, static_cast<GLsizeiptr>(data.size()), data.data());
-    return reinterpret_cast<const void*>(8);  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(8);
   }
 };
 

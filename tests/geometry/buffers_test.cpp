@@ -72,7 +72,7 @@ TEST(buffers, nothing_reaches_a_deleted_buffer) {
   for (const GLenum target : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER}) glBindBuffer(target, name);
   glBufferData(GL_ARRAY_BUFFER, sizeof data, data.data(), GL_STATIC_DRAW);
   glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(2, GL_INT, 0, reinterpret_cast<const void*>(8));  // NOLINT(performance-no-int-to-ptr)
+  glVertexPointer(2, GL_INT, 0, reinterpret_cast<const void*>(8));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glNewList(1, GL_COMPILE);
   glDrawArrays(GL_TRIANGLES, 0, 3);

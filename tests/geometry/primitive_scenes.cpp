@@ -41,6 +41,7 @@ void draw_arrays(GLenum mode, bool indexed) {
   std::vector<point> points = figure(mode);
   points.insert(points.begin(), 3, point{});
   std::vector<std::array<GLfloat, 3>> colors;
+  colors.reserve(points.size());
   for (const point& p : points) colors.push_back(color_at(p));
   std::array<GLubyte, 11> indices{};
   std::iota(indices.begin(), indices.end(), 3);

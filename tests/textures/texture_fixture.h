@@ -34,7 +34,7 @@ class texture_fixture : public testing::Test {
     gles.glTexParameteri = [this](GLenum, GLenum pname, GLint value) { on_unit(unit_).parameters[pname] = value; };
     gles.glTexImage2D = [this](GLenum, GLint level, GLint, GLsizei width, GLsizei height, GLint, GLenum format,
                                GLenum type, const void* pixels) {
-      const auto size = static_cast<std::size_t>(width * height * pixel_bytes({format, type}));
+      const auto size = static_cast<std::size_t>(width) * height * pixel_bytes({format, type});
       on_unit(unit_).levels[level] = {width, height, {format, type}, byte_vector(size)};
       if (pixels != nullptr) store(level, 0, 0, width, height, {format, type}, pixels);
     };
