@@ -1,0 +1,192 @@
+// Has the three runners take turns at each workload, and prints the tables. Arguments choose workloads by name, or the
+// second table as "growth".
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/support/process.h"
+
+namespace tarno {
+namespace {
+
+// Other work on the machine only ever adds time, so each figure is the least of many short measurements.
+constexpr int rounds = 5;
+constexpr int repetitions = 12;
+constexpr int growth_rounds = 3;
+constexpr const char* seconds_per_repetition = "0.004";
+
+enum runner : int { layer, gles, desktop, runner_count };
+constexpr std::array<const char*, runner_count> runner_names{"bench_layer", "bench_gles", "bench_desktop"};
+
+struct job {
+  std::string workload;
+  int count = 0;
+};
+
+struct comparison {
+  const char* title;
+  const char* workload;
+  int count;
+  double rendering_target;                // against hand-written GLES
+  std::optional<double> overhead_target;  // against desktop GL
+};
+
+constexpr std::array comparisons{
+    comparison{"the demo's frame", "demo", 1, 1.1, 1.0},
+    comparison{"10,000 one-quad blocks", "blocks", 10'000, 1.25, 1.0},
+    comparison{"1,000 immediate objects", "objects", 1'000, 1.25, 1.0},
+    comparison{"1,000 display list calls", "lists", 1'000, 1.25, 2.0},
+    comparison{"60,000 array vertices", "arrays", 60'000, 1.1, 1.5},
+    comparison{"1,000 draws in 8 states", "states", 1'000, 1.25, 1.5},
+    comparison{"1024 x 1024 BGRA upload", "upload", 1024, 2.5, std::nullopt},
+};
+
+// The driver works in the calling thread alone. With a thread of its own, its no-op mode overruns client arrays.
+environment rendering() { return {"GALLIUM_NOOP", "GALLIUM_THREAD=0", "LP_NUM_THREADS=0"}; }
+environment calls_only() { return {"GALLIUM_NOOP=1", "GALLIUM_THREAD=0", "LP_NUM_THREADS=0"}; }
+
+[[noreturn]] void give_up(runner who, const job& what, const std::string& reason) {
+  std::fprintf(stderr, "%s %s %d: %s\n", runner_names[who], what.workload.c_str(), what.count, reason.c_str());
+  std::exit(EXIT_FAILURE);
+}
+
+std::string path_of(runner who) { return std::string(TARNO_BENCH_DIRECTORY "/") + runner_names[who]; }
+
+std::string run(runner who, const job& what, std::vector<std::string> arguments, const environment& variables) {
+  arguments.insert(arguments.begin(), {path_of(who), what.workload, std::to_string(what.count)});
+  const process_result result = run_program(arguments, variables);
+  if (result.exit_status != 0) give_up(who, what, "failed\n" + result.err);
+  return result.out;
+}
+
+std::vector<unsigned char> picture_of(runner who, const job& what) {
+  const std::string path = path_of(who) + '_' + what.workload + ".ppm";
+  run(who, what, {path}, rendering());
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Times of different pictures would mean nothing. Rounding may differ, and so may a few pixels on edges.
+void require_same_pictures(const job& what) {
+  constexpr int rounding = 2;
+  const std::vector<unsigned char> reference = picture_of(desktop, what);
+  const auto lit = std::count_if(reference.begin(), reference.end(), [](int level) { return level != 0; });
+  if (lit < std::ssize(reference) / 100) give_up(desktop, what, "draws next to nothing");
+
+  for (const runner who : {layer, gles}) {
+    const std::vector<unsigned char> picture = picture_of(who, what);
+    if (picture.size() != reference.size()) give_up(who, what, "left no picture");
+    int different = 0;
+    for (std::size_t i = 0; i < picture.size(); ++i) different += std::abs(picture[i] - reference[i]) > rounding;
+    if (different > lit / 1000) give_up(who, what, "its picture in " TARNO_BENCH_DIRECTORY " is not desktop GL's");
+  }
+}
+
+// Processor time of one frame, in microseconds.
+double least_time(runner who, const job& what, const environment& variables, int repeats) {
+  const std::string report =
+      run(who, what,
+          {"--benchmark_format=csv", std::string("--benchmark_min_time=") + seconds_per_repetition,
+           "--benchmark_repetitions=" + std::to_string(repeats)},
+          variables);
+  const std::regex row("process_time\",[^,]*,[^,]*,([^,]*),");  // name, iterations, real time, processor time
+  std::vector<double> times;
+  for (std::sregex_iterator match(report.begin(), report.end(), row), end; match != end; ++match) {
+    times.push_back(std::stod((*match)[1]));
+  }
+  if (times.empty()) give_up(who, what, "reported no time\n" + report);
+  return *std::min_element(times.begin(), times.end());
+}
+
+constexpr double not_measured = std::numeric_limits<double>::infinity();
+
+void print_times(const job& what, const environment& variables, runner yardstick, std::optional<double> target) {
+  std::array<double, runner_count> least{not_measured, not_measured, not_measured};
+  for (int round = 0; round < rounds; ++round) {
+    for (const runner who : {layer, gles, desktop}) {
+      least[who] = std::min(least[who], least_time(who, what, variables, repetitions));
+    }
+  }
+  for (const double time : least) std::printf(" %8.*f", time < 100 ? 2 : 0, time);
+  const double ratio = least[layer] / least[yardstick];
+  std::printf(" %6.2fx", ratio);
+  if (target) {
+    std::printf(" %5.2fx%c", *target, ratio > *target ? '!' : ' ');
+  } else {
+    std::printf(" %6s ", "-");
+  }
+}
+
+void print_comparison_heading() {
+  std::puts(
+      "Microseconds of processor time for a frame. The pictures are checked to agree. ! marks a missed target.\n");
+  std::printf("%-25s| %-42s| %s\n", "", "rendering", "call overhead (GALLIUM_NOOP=1)");
+  std::printf("%-25s", "workload");
+  for (const char* ratio : {"/GLES", "/desk."}) {
+    std::printf("| %8s %8s %8s %7s %6s ", "layer", "GLES", "desktop", ratio, "target");
+  }
+  std::puts("");
+}
+
+void print_comparison(const comparison& row) {
+  const job what{row.workload, row.count};
+  require_same_pictures(what);
+  std::printf("%-25s|", row.title);
+  print_times(what, rendering(), gles, row.rendering_target);
+  std::printf("|");
+  print_times(what, calls_only(), desktop, row.overhead_target);
+  std::puts("");
+}
+
+void print_growth_row(const char* title, const char* mode, const std::string& workload, const char* batch) {
+  environment variables = calls_only();
+  variables.emplace_back(batch);
+  constexpr std::array counts{1'000, 10'000, 100'000, 1'000'000};
+  std::array<double, counts.size()> least{};
+  least.fill(not_measured);
+  for (int round = 0; round < growth_rounds; ++round) {
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      least[i] = std::min(least[i], least_time(layer, {workload, counts[i]}, variables, 1) * 1000 / counts[i]);
+    }
+  }
+  std::printf("%-32s%-14s", title, mode);
+  for (const double time : least) std::printf(" %9.1f", time);
+  std::puts("");
+}
+
+void print_growth() {
+  std::puts(
+      "\nThe layer's call overhead in nanoseconds for each item. A display list is compiled, called and deleted.\n");
+  std::printf("%-32s%-14s %9s %9s %9s %9s\n", "items", "recorded as", "1,000", "10,000", "100,000", "1,000,000");
+  constexpr std::array<std::array<const char*, 2>, 3> shapes{{{"vertices in one block", "one_block"},
+                                                              {"one-quad blocks", "blocks"},
+                                                              {"blocks, a matrix change each", "placed_blocks"}}};
+  for (const auto& [title, workload] : shapes) {
+    print_growth_row(title, "pending", workload, "ZURUZ_BATCH=0");
+    print_growth_row("", "batch", workload, "ZURUZ_BATCH=1");
+    print_growth_row("", "display list", std::string("compiled_") + workload, "ZURUZ_BATCH=0");
+  }
+}
+
+}  // namespace
+}  // namespace tarno
+
+int main(int argc, char** argv) {
+  const auto chosen = [&](const std::string& name) {
+    return argc == 1 || std::count(argv + 1, argv + argc, name) != 0;
+  };
+  std::setbuf(stdout, nullptr);
+  tarno::print_comparison_heading();
+  for (const tarno::comparison& row : tarno::comparisons) {
+    if (chosen(row.workload)) tarno::print_comparison(row);
+  }
+  if (chosen("growth")) tarno::print_growth();
+}
