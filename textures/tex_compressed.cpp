@@ -75,7 +75,7 @@ extern "C" void glCompressedTexImage2D(GLenum target, GLint level, GLenum format
                                        GLint border, GLsizei image_size, const void* data) {
   static constinit gles_slot<decltype(glCompressedTexImage2D)> gles{"glCompressedTexImage2D"};
   if (is_proxy_target(target)) return test_proxy(width, height);
-  flush_pending();
+  flush_drawing();
   if (format == GL_RGBA8) format = GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
   const std::optional<compressed_bytes> bytes = find_data(target, level, width, height, format, image_size, data);
   if (!bytes) return;
@@ -100,7 +100,7 @@ extern "C" void glCompressedTexImage3D(GLenum target, GLint level, GLenum format
 extern "C" void glCompressedTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
                                           GLenum format, GLsizei image_size, const void* data) {
   static constinit gles_slot<decltype(glCompressedTexSubImage2D)> gles{"glCompressedTexSubImage2D"};
-  flush_pending();
+  flush_drawing();
   const std::optional<compressed_bytes> bytes = find_data(target, level, width, height, format, image_size, data);
   if (!bytes) return;
   if (level != 0 || width == 0 || height == 0) return set_error(GL_NO_ERROR);

@@ -61,7 +61,7 @@ extern "C" void glTexImage2D(GLenum target, GLint level, GLint internal_format, 
                              GLint border, GLenum format, GLenum type, const void* pixels) {
   const auto internal = static_cast<GLenum>(internal_format);
   if (is_proxy_target(target)) return test_proxy(level, internal, width, height, {format, type});
-  flush_pending();
+  flush_drawing();
   if (!check_tex_image(target, level, width, height)) return;
   const auto source = pixels_to_unpack(pixels, width, height, encoding_of_image(format, type, pixels));
   if (!source) return;
@@ -86,7 +86,7 @@ extern "C" void glTexImage3D(GLenum target, GLint level, GLint internal_format, 
 
 extern "C" void glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
                                 GLenum format, GLenum type, const void* pixels) {
-  flush_pending();
+  flush_drawing();
   if (!check_tex_image(target, level, width, height)) return;
   const auto source = pixels_to_unpack(pixels, width, height, {format, type});
   if (!source) return;

@@ -151,6 +151,16 @@ SCENE(copies_into_textures) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+SCENE(an_upload_covers_the_text_that_was_drawn_into_its_texture) {
+  const GLuint texture = make_texture(32, 32, GL_RGBA, noise(32 * 32 * 4).data());
+  make_framebuffer(texture);
+  glWindowPos2i(4, 6);
+  draw_glyph();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 16, 12, GL_RGBA, GL_UNSIGNED_BYTE, std::vector<GLubyte>(16 * 12 * 4).data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  draw_textured_box(texture, -1, -1, 2, 2);
+}
+
 SCENE(mipmaps_are_made_from_what_was_drawn) {
   const GLuint texture = make_texture(64, 64);
   const GLuint other = make_texture(4, 4);
