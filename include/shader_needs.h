@@ -6,7 +6,7 @@ namespace tarno {
 enum varying_faces : int { faces_none, faces_front, faces_front_and_back };
 
 // What a converted shader declares, and so what the other stage of its program has to match.
-// Fields only ever grow; a link takes the largest of each.
+// A conversion only raises the fields; a link takes the largest of each.
 struct shader_needs {
   int color_varyings = faces_none;
   int secondary_varyings = faces_none;

@@ -18,7 +18,8 @@ struct shader_object {
   bool delete_pending = false;
   std::optional<std::string> source{};     // as the application gave it
   std::optional<std::string> converted{};  // none when GLES got the source itself
-  shader_needs needs{};
+  shader_needs own_needs{};                // of its source alone
+  shader_needs needs{};                    // of the converted text, which is as the last link wanted it
 };
 
 // One element of a uniform. Its size and its cache bytes reach to the end of the array.

@@ -16,6 +16,7 @@ program_object* find_program(GLuint name);
 void release_shader(GLuint name);
 
 // Only converted shaders have needs: the others add nothing, satisfy nothing and are never converted again.
+// Declaring more than is needed won't do: a back colour left over from another program would be read but not written.
 void merge_shader_needs(const shader_object& shader, shader_needs& merged);
 bool shader_needs_satisfied(const shader_object& shader, const shader_needs& merged);
 void reconvert_shader(shader_object& shader, const shader_needs& merged);

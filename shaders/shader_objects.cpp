@@ -27,7 +27,8 @@ std::string join_strings(GLsizei count, const GLchar* const* strings, const GLin
   return text;
 }
 
-void convert_source(shader_object& shader) {
+void convert_source(shader_object& shader, const shader_needs& at_least) {
+  shader.needs = at_least;
   shader.converted = convert_shader(*shader.source, shader.type == GL_VERTEX_SHADER, shader.needs);
 }
 
@@ -55,17 +56,16 @@ void release_shader(GLuint name) {
 }
 
 void merge_shader_needs(const shader_object& shader, shader_needs& merged) {
-  if (shader.converted) merged = merged_needs(merged, shader.needs);
+  if (shader.converted) merged = merged_needs(merged, shader.own_needs);
 }
 
 bool shader_needs_satisfied(const shader_object& shader, const shader_needs& merged) {
-  return shader.converted && merged_needs(shader.needs, merged) == shader.needs;
+  return shader.converted && shader.needs == merged;
 }
 
 void reconvert_shader(shader_object& shader, const shader_needs& merged) {
   if (!shader.converted) return;
-  shader.needs = merged;
-  convert_source(shader);
+  convert_source(shader, merged);
   send_text(shader);
   compile(shader);
 }
@@ -98,7 +98,8 @@ extern "C" void glShaderSource(GLuint name, GLsizei count, const GLchar* const* 
   if (current_state->shader_passthrough || shader->source->starts_with(glsl_es_version_line)) {
     shader->converted.reset();
   } else {
-    convert_source(*shader);
+    convert_source(*shader, {});
+    shader->own_needs = shader->needs;
   }
   send_text(*shader);
 }

@@ -65,6 +65,21 @@ TEST(shader_objects, are_converted_again_at_link_only_when_the_other_stage_needs
   EXPECT_EQ(sent.size(), 5U);
 }
 
+TEST(shader_objects, keep_no_back_colour_from_another_program_or_an_earlier_text) {
+  const GLuint first = make_program("void main() { gl_BackColor = gl_Color; }", "void main() { gl_Color; }");
+  std::array<GLuint, 2> shaders{};
+  glGetAttachedShaders(first, shaders.size(), nullptr, shaders.data());
+
+  std::vector<std::string> sent;
+  watch_sources(sent);
+  const char* one_sided = "void main() { gl_FrontColor = gl_Color; }";
+  glShaderSource(shaders[0], 1, &one_sided, nullptr);
+  const GLuint second = glCreateProgram();
+  for (const GLuint shader : shaders) glAttachShader(second, shader);
+  glLinkProgram(second);
+  EXPECT_THAT(sent, ElementsAre(Not(HasSubstr("BackColor")), Not(HasSubstr("BackColor"))));
+}
+
 TEST(shader_objects, live_until_the_last_program_lets_go) {
   const GLuint shader = make_shader(GL_VERTEX_SHADER, "");
   const GLuint other = make_shader(GL_FRAGMENT_SHADER, "");
