@@ -8,8 +8,7 @@ namespace {
 
 std::array<GLuint, texture_slot_count> bound_names(int unit) {
   std::array<GLuint, texture_slot_count> names{};
-  std::ranges::transform(current_state->bound_texture[unit], names.begin(),
-                         [](const texture_object* texture) { return texture != nullptr ? texture->name : 0; });
+  std::ranges::transform(current_state->bound_texture[unit], names.begin(), &texture_object::name);
   return names;
 }
 

@@ -94,17 +94,13 @@ void switch_flag(const capability& found, GLenum cap, bool enable, switch_slot& 
 
 bool alpha_hack_applies(GLenum cap) { return configuration.alpha_hack && cap == GL_ALPHA_TEST; }
 
-bool bound_texture_may_have_alpha() {
-  const texture_object* texture = current_state->bound_texture[current_state->active_texture][slot_2d];
-  return texture == nullptr || texture->has_alpha;
-}
-
 // `gles` is the function that carries this direction of the change.
 void apply_capability(GLenum cap, bool enable, switch_slot& gles) {
   context_state& state = *current_state;
   set_error(GL_NO_ERROR);
   if (const capability found = find_capability(cap)) {
-    if (enable && alpha_hack_applies(cap) && !bound_texture_may_have_alpha()) return glDisable(cap);
+    if (enable && alpha_hack_applies(cap) && !state.bound_texture[state.active_texture][slot_2d]->has_alpha)
+      return glDisable(cap);
     switch_flag(found, cap, enable, gles);
   } else if (const unsigned target = texture_bit_of(cap)) {
     set_bits(state.texture_enabled[state.active_texture], target, enable);
