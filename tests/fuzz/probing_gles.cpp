@@ -1,0 +1,154 @@
+#include "tests/fuzz/probing_gles.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/ogles2.h"
+#include "tests/fuzz/gl_sizes.h"
+#include "tests/support/fake_driver.h"
+
+namespace tarno {
+namespace {
+
+constexpr int max_image_side = 8192;
+
+struct attribute_array {
+  const std::byte* data = nullptr;
+  std::size_t element_size = 0;
+  std::size_t stride = 0;
+  bool enabled = false;
+};
+
+struct probing_driver {
+  gles_handler_table on = fake_driver_handlers();
+  std::array<attribute_array, 16> attributes{};
+  pixel_store pack{};
+  pixel_store unpack{};
+  std::vector<std::byte> copy{};
+};
+
+constinit probing_driver* driver = nullptr;
+
+void read_bytes(const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const std::byte*>(data);
+  driver->copy.assign(bytes, bytes + size);
+}
+
+void read_vertex(std::size_t index) {
+  for (const attribute_array& array : driver->attributes) {
+    if (array.enabled) read_bytes(array.data + index * array.stride, array.element_size);
+  }
+}
+
+void probe_draws(gles_handler_table& on) {
+  on.glEnableVertexAttribArray = [](GLuint index) { driver->attributes.at(index).enabled = true; };
+  on.glDisableVertexAttribArray = [](GLuint index) { driver->attributes.at(index).enabled = false; };
+  on.glVertexAttribPointer = [](GLuint index, GLint size, GLenum type, GLboolean, GLsizei stride, const void* data) {
+    const std::size_t bytes = size * component_bytes(type);
+    attribute_array& array = driver->attributes.at(index);
+    array = {static_cast<const std::byte*>(data), bytes, stride != 0 ? stride : bytes, array.enabled};
+  };
+  on.glDrawArrays = [](GLenum, GLint first, GLsizei count) {
+    if (count <= 0) return;
+    read_vertex(first);
+    read_vertex(static_cast<std::size_t>(first) + count - 1);
+  };
+  on.glDrawElements = [](GLenum, GLsizei count, GLenum type, const void* indices) {
+    for (GLsizei i = 0; i < count; ++i) read_vertex(index_at(indices, type, i));
+  };
+}
+
+// Zero for what a driver refuses.
+std::size_t transfer_size(const pixel_store& store, int width, int height, GLenum format, GLenum type) {
+  return std::max(width, height) <= max_image_side ? image_bytes(store, {width, height}, format, type) : 0;
+}
+
+void probe_images(gles_handler_table& on) {
+  on.glPixelStorei = [](GLenum pname, GLint value) {
+    if (pname == GL_PACK_ALIGNMENT) driver->pack.alignment = value;
+    if (pname == GL_UNPACK_ALIGNMENT) driver->unpack.alignment = value;
+  };
+  on.glTexSubImage2D = [](GLenum, GLint, GLint, GLint, int width, int height, GLenum format, GLenum type, auto* data) {
+    read_bytes(data, transfer_size(driver->unpack, width, height, format, type));
+  };
+  on.glTexImage2D = [](GLenum, GLint, GLint, int width, int height, GLint, GLenum format, GLenum type, auto* data) {
+    if (data != nullptr) read_bytes(data, transfer_size(driver->unpack, width, height, format, type));
+  };
+  const auto read_compressed = [](GLsizei size, const void* data) { read_bytes(data, data ? std::max(size, 0) : 0); };
+  on.glCompressedTexImage2D = [=](GLenum, GLint, GLenum, int, int, GLint, GLsizei size, const void* data) {
+    read_compressed(size, data);
+  };
+  on.glCompressedTexSubImage2D = [=](GLenum, GLint, GLint, GLint, int, int, GLenum, GLsizei size, const void* data) {
+    read_compressed(size, data);
+  };
+  on.glReadPixels = [](GLint x, GLint, int width, int height, GLenum format, GLenum type, void* data) {
+    const std::size_t size = transfer_size(driver->pack, width, height, format, type);
+    if (size != 0) std::memset(data, ~x, size);
+  };
+}
+
+template <int Components>
+constexpr auto read_uniform =
+    [](GLint, GLsizei count, const auto* values) { read_bytes(values, sizeof *values * Components * count); };
+
+template <int Side>
+void read_matrices(GLint location, GLsizei count, GLboolean /*transpose*/, const GLfloat* values) {
+  read_uniform<Side * Side>(location, count, values);
+}
+
+void probe_values(gles_handler_table& on) {
+  on.glUniform1fv = read_uniform<1>;
+  on.glUniform2fv = read_uniform<2>;
+  on.glUniform3fv = read_uniform<3>;
+  on.glUniform4fv = read_uniform<4>;
+  on.glUniform1iv = read_uniform<1>;
+  on.glUniform2iv = read_uniform<2>;
+  on.glUniform3iv = read_uniform<3>;
+  on.glUniform4iv = read_uniform<4>;
+  on.glUniformMatrix2fv = read_matrices<2>;
+  on.glUniformMatrix3fv = read_matrices<3>;
+  on.glUniformMatrix4fv = read_matrices<4>;
+  on.glVertexAttrib4fv = [](GLuint, const GLfloat* values) { read_bytes(values, 4 * sizeof *values); };
+  on.glDeleteTextures = on.glDeleteFramebuffers =
+      on.glDeleteRenderbuffers = [](GLsizei count, const GLuint* names) { read_uniform<1>(0, count, names); };
+
+  const auto answer = [](GLenum pname, auto* values) { std::fill_n(values, value_count(pname), 1); };
+  on.glGetFloatv = answer;
+  on.glGetBooleanv = answer;
+  on.glGetIntegerv = [=, known = on.glGetIntegerv](GLenum pname, GLint* values) {
+    answer(pname, values);
+    known(pname, values);
+  };
+}
+
+}  // namespace
+
+void reset_probing_gles() {
+  delete driver;
+  driver = new probing_driver;
+  probe_draws(driver->on);
+  probe_images(driver->on);
+  probe_values(driver->on);
+}
+
+Library* load_ogles2_library() {
+  static constinit OGLES2IFace interface;
+  static constinit Library library;
+  reset_probing_gles();
+#define TARNO_HANDLE(name)                                                                        \
+  interface.name = [](OGLES2IFace*, auto... values) {                                             \
+    return driver->on.name ? driver->on.name(values...) : decltype(driver->on.name(values...))(); \
+  };
+  TARNO_GLES2_FUNCTIONS(TARNO_HANDLE)
+#undef TARNO_HANDLE
+  library.main_interface = &interface.head;
+  return &library;
+}
+
+}  // namespace tarno
+
+// A machine with little memory: the layer has to cope with a refused allocation.
+extern "C" const char* __asan_default_options() {
+  return "allocator_may_return_null=1:max_allocation_size_mb=64:quarantine_size_mb=32:malloc_context_size=8";
+}
