@@ -49,9 +49,15 @@ constexpr std::array comparisons{
     comparison{"1024 x 1024 BGRA upload", "upload", 1024, 2.5, std::nullopt},
 };
 
-// The driver works in the calling thread alone. With a thread of its own, its no-op mode overruns client arrays.
-environment rendering() { return {"GALLIUM_NOOP", "GALLIUM_THREAD=0", "LP_NUM_THREADS=0"}; }
-environment calls_only() { return {"GALLIUM_NOOP=1", "GALLIUM_THREAD=0", "LP_NUM_THREADS=0"}; }
+// The driver works in the calling thread alone: with a thread of its own, its no-op mode overruns client arrays.
+// The heap keeps what is freed. Otherwise large frames would time the kernel's page faults, which vary widely.
+environment environment_with(const char* noop) {
+  return {noop, "GALLIUM_THREAD=0", "LP_NUM_THREADS=0", "MALLOC_MMAP_MAX_=0",
+          "MALLOC_TRIM_THRESHOLD_=4000000000"};
+}
+
+environment rendering() { return environment_with("GALLIUM_NOOP=0"); }
+environment calls_only() { return environment_with("GALLIUM_NOOP=1"); }
 
 [[noreturn]] void give_up(runner who, const job& what, const std::string& reason) {
   std::fprintf(stderr, "%s %s %d: %s\n", runner_names[who], what.workload.c_str(), what.count, reason.c_str());
@@ -117,11 +123,10 @@ void print_times(const job& what, const environment& variables, runner yardstick
   }
   for (const double time : least) std::printf(" %8.*f", time < 100 ? 2 : 0, time);
   const double ratio = least[layer] / least[yardstick];
-  std::printf(" %6.2fx", ratio);
   if (target) {
-    std::printf(" %5.2fx%c", *target, ratio > *target ? '!' : ' ');
+    std::printf(" %6.2fx %5.2fx%c", ratio, *target, ratio > *target ? '!' : ' ');
   } else {
-    std::printf(" %6s ", "-");
+    std::printf(" %7s %6s ", "-", "-");
   }
 }
 
