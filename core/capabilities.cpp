@@ -39,7 +39,8 @@ capability find_numbered_capability(GLenum cap, capability_flags& flags) {
   return {};
 }
 
-capability find_capability(GLenum cap, capability_flags& flags = current_state->enable_flags) {
+[[gnu::always_inline]] inline capability find_capability(GLenum cap,
+                                                         capability_flags& flags = current_state->enable_flags) {
   switch (cap) {
     case GL_LINE_STIPPLE: return {&flags.line_stipple};
     case GL_AUTO_NORMAL: return {&flags.auto_normal};
@@ -92,22 +93,26 @@ void switch_flag(const capability& found, GLenum cap, bool enable, switch_slot& 
   if (found.forward == to_any_gles || (found.forward == to_gles1 && on_gles1())) gles(cap);
 }
 
+void switch_array(attribute_mask bit, bool enable) {
+  set_error(GL_NO_ERROR);
+  set_bits(current_state->current_vao->client.arrays_on, bit, enable);
+}
+
 bool alpha_hack_applies(GLenum cap) { return configuration.alpha_hack && cap == GL_ALPHA_TEST; }
 
 // `gles` is the function that carries this direction of the change.
 void apply_capability(GLenum cap, bool enable, switch_slot& gles) {
   context_state& state = *current_state;
   set_error(GL_NO_ERROR);
-  if (const capability found = find_capability(cap)) {
+  if (const unsigned target = texture_bit_of(cap)) {
+    unsigned& targets = state.texture_enabled[state.active_texture];
+    if (((targets & target) != 0) != enable) mark_texture_unit(state.active_texture);
+    set_bits(targets, target, enable);
+    if (on_gles1() && (cap == GL_TEXTURE_2D || cap == GL_TEXTURE_CUBE_MAP)) gles(cap);
+  } else if (const capability found = find_capability(cap)) {
     if (enable && alpha_hack_applies(cap) && !state.bound_texture[state.active_texture][slot_2d]->has_alpha)
       return glDisable(cap);
     switch_flag(found, cap, enable, gles);
-  } else if (const unsigned target = texture_bit_of(cap)) {
-    set_bits(state.texture_enabled[state.active_texture], target, enable);
-    mark_texture_unit(state.active_texture);
-    if (on_gles1() && (cap == GL_TEXTURE_2D || cap == GL_TEXTURE_CUBE_MAP)) gles(cap);
-  } else if (const attribute_mask array = array_bit_of(cap)) {
-    set_bits(state.current_vao->client.arrays_on, array, enable);
   } else {
     forward_to(gles, cap);
   }
@@ -120,12 +125,14 @@ void track_compiled_enable(GLenum cap, bool enable) {
 template <auto Entry>
 void switch_server_state(GLenum cap, bool enable, switch_slot& gles) {
   // GL_EXT_vertex_array switches its arrays here. A draw reads them when it is recorded, so they can't wait.
-  if (array_bit_of(cap) == 0) {
-    // Under the alpha hack the same call may mean something else each time.
-    if (!alpha_hack_applies(cap) && batch_drops_enable(cap, enable)) return;
-    if (current_state->compiling) track_compiled_enable(cap, enable);
-    if (record_or_flush<Entry>(cap)) return;
+  if (const attribute_mask bit = array_bit_of(cap)) {
+    gles.resolve();
+    return switch_array(bit, enable);
   }
+  // Under the alpha hack the same call may mean something else each time.
+  if (current_state->batch_active && !alpha_hack_applies(cap) && batch_drops_enable(cap, enable)) return;
+  if (current_state->compiling) track_compiled_enable(cap, enable);
+  if (record_or_flush<Entry>(cap)) return;
   gles.resolve();
   apply_capability(cap, enable, gles);
 }
@@ -134,7 +141,7 @@ void switch_server_state(GLenum cap, bool enable, switch_slot& gles) {
 void switch_client_state(GLenum array, bool enable, switch_slot& gles) {
   if (current_state->inside_begin) return set_error(GL_INVALID_OPERATION);
   if (on_gles1()) gles.resolve();
-  if (array_bit_of(array) != 0) return apply_capability(array, enable, gles);
+  if (const attribute_mask bit = array_bit_of(array)) return switch_array(bit, enable);
 
   flush_pending();
   if (find_capability(array) || texture_bit_of(array) != 0) {

@@ -218,8 +218,8 @@ std::uint64_t index_range_max(const GLushort* indices16, const GLuint* indices32
   return std::uint64_t{range.largest} + 1;
 }
 
-bool array_holds(const client_array& array, std::uint64_t elements) {
-  if (array.buffer == nullptr || elements == 0) return true;
+bool array_buffer_holds(const client_array& array, std::uint64_t elements) {
+  if (elements == 0) return true;
   const std::uint64_t element_bytes = static_cast<std::uint64_t>(array.components()) * gl_sizeof(array.type);
   return array.buffer->holds(reinterpret_cast<std::uintptr_t>(array.pointer),
                              (elements - 1) * array_step(array) + element_bytes);

@@ -25,7 +25,10 @@ struct array_destination {
 std::size_t array_step(const client_array& array);
 
 // Whether the array has this many elements. Only one in a buffer can be known not to.
-bool array_holds(const client_array& array, std::uint64_t elements);
+bool array_buffer_holds(const client_array& array, std::uint64_t elements);
+inline bool array_holds(const client_array& array, std::uint64_t elements) {
+  return array.buffer == nullptr || array_buffer_holds(array, elements);
+}
 
 // The copy family writes nothing and answers false when the array has no data or, after a message, a type is unknown.
 // Components that the source lacks become 0, but for the last one where there is a filler.

@@ -25,11 +25,15 @@ attribute_mask attributes_read() {
   if (enabled.lighting) read |= attribute_bit(attribute_normal);
   if (enabled.color_sum) read |= attribute_bit(attribute_secondary);
   if (enabled.fog && state.fog_coord_src == GL_FOG_COORD) read |= attribute_bit(attribute_fog);
-  for (int unit = 0; unit < hardware_caps.max_texture_units; ++unit) {
-    if (state.texture_enabled[unit] == 0) continue;
+  // Few units have an array, but any of them may generate its coordinates from the normals.
+  const attribute_mask arrays_on = state.current_vao->client.arrays_on;
+  const bool normals_in_doubt = (arrays_on & ~read & attribute_bit(attribute_normal)) != 0;
+  const std::uint32_t units = normals_in_doubt ? ~0U : arrays_on >> attribute_texcoord0;
+  for_each_bit(units & ((1U << hardware_caps.max_texture_units) - 1), [&](int unit) {
+    if (state.texture_enabled[unit] == 0) return;
     read |= attribute_bit(attribute_texcoord(unit));
     if (enabled.texture_gen[unit] != std::array<bool, 4>{}) read |= attribute_bit(attribute_normal);
-  }
+  });
   return read;
 }
 
@@ -39,7 +43,8 @@ void collect_arrays(vertex_source& source, attribute_mask wanted) {
   source.arrays_on = 0;
   const auto collect = [&](int attribute, const client_array& array) {
     if (array.pointer == nullptr && array.buffer == nullptr) return;
-    source.arrays[attribute] = array;
+    // Copying an array that was set a moment ago would wait for those stores, and it is seldom a new one.
+    if (source.arrays[attribute] != array) source.arrays[attribute] = array;
     source.arrays_on |= attribute_bit(attribute);
   };
   for_each_bit(vao.client.arrays_on & wanted, [&](int attribute) { collect(attribute, vao.client.arrays[attribute]); });
@@ -56,27 +61,28 @@ bool all_arrays(const vertex_source& source, Test test) {
 }
 
 // Records the error if a buffer ends before the last of this many elements.
-bool check_reach(const vertex_source& source, std::uint64_t elements) {
+inline bool check_reach(const vertex_source& source, std::uint64_t elements) {
   return all_arrays(source,
                     [&](int /*attribute*/, const client_array& array) { return array_holds(array, elements); }) ||
          fail(GL_INVALID_OPERATION, false);
 }
 
-bool gles_reads(int attribute, const client_array& array) {
+inline bool gles_reads(int attribute, const client_array& array) {
   if (array.size == GL_BGRA) return false;
+  if (array.type == GL_FLOAT) return true;
   switch (array.type) {
     case GL_BYTE:
     case GL_SHORT:
-    case GL_FLOAT:
-    case GL_FIXED: return attribute != attribute_fog || array.type == GL_FLOAT;
+    case GL_FIXED: return attribute != attribute_fog;
     case GL_UNSIGNED_BYTE:
     case GL_UNSIGNED_SHORT: return attribute != attribute_vertex && attribute != attribute_fog;
     default: return false;
   }
 }
 
-bool needs_conversion(const vertex_source& source) {
-  return !all_arrays(source, gles_reads) || (on_gles1() && gles1_needs_floats(source));
+inline bool needs_conversion(const vertex_source& source) {
+  const auto readable = [](int attribute, const client_array& array) { return gles_reads(attribute, array); };
+  return !all_arrays(source, readable) || (on_gles1() && gles1_needs_floats(source));
 }
 
 void convert_into(block_geometry& geometry, const vertex_source& source, std::size_t first, int count) {

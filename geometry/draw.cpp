@@ -88,7 +88,7 @@ void draw_wireframe(vertex_source& source, primitives what) {
   submit_generated(source, GL_LINES, what.vertices.elements != nullptr ? max_indexed_vertices : what.vertices.count);
 }
 
-void draw_as_gles(vertex_source& source, const primitives& what) {
+inline void draw_as_gles(vertex_source& source, const primitives& what) {
   if (is_outlined(what.mode)) [[unlikely]] {
     if (current_state->polygon_mode == GL_LINE) return draw_wireframe(source, what);
     return submit(source, GL_POINTS, what.vertices);
@@ -101,14 +101,17 @@ void draw_as_gles(vertex_source& source, const primitives& what) {
   }
 }
 
-void draw_textured(vertex_source& source, primitives what) {
-  if (current_state->texture_units_dirty != 0) realize_textures_for_draw();
-  if (!on_gles1()) return draw_as_gles(source, what);
-
+void draw_on_gles1(vertex_source& source, primitives what) {
   rebase(source, what.vertices);
   const vertex_sequence& v = what.vertices;
   const auto reach = v.elements != nullptr ? index_range_max(v.elements + v.first, nullptr, v.count) : v.count;
   const gles1_draw_setup setup{source, what.mode, static_cast<std::size_t>(reach)};
+  draw_as_gles(source, what);
+}
+
+inline void draw_textured(vertex_source& source, const primitives& what) {
+  realize_textures_for_draw();
+  if (on_gles1()) return draw_on_gles1(source, what);
   draw_as_gles(source, what);
 }
 
@@ -143,7 +146,7 @@ void draw_stippled(vertex_source& source, vertex_sequence v) {
 
 }  // namespace
 
-void draw_primitives(vertex_source& source, primitives what) {
+void draw_primitives(vertex_source& source, const primitives& what) {
   const context_state& state = *current_state;
   const bool selecting = state.render_mode == GL_SELECT;
   const bool has_positions = (source.arrays_on & attribute_bit(attribute_vertex)) != 0;

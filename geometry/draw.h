@@ -25,7 +25,7 @@ inline bool is_outlined(GLenum mode) {
 }
 
 // Draws, or in selection mode tests for hits. `source` is used up.
-void draw_primitives(vertex_source& source, primitives what);
+void draw_primitives(vertex_source& source, const primitives& what);
 
 // For a device that takes 32-bit indices: whether the primitive goes to GLES with no work on its vertices, and if so,
 // the draw.

@@ -65,6 +65,9 @@ struct builtin_locations {
   std::uint32_t texgen_planes_used = 0;
   std::uint32_t samplers_used = 0;
   std::uint32_t tex_adjust_used = 0;
+  bool lighting_used = false;
+  bool texturing_used = false;
+  bool others_used = false;  // whatever is no matrix and of neither of these
   bool point_used = false;
   bool fog_used = false;
 

@@ -163,14 +163,15 @@ struct batch_tracking_record {
   std::array<std::optional<bool>, 4 + texture_unit_capacity> cap_state{};  // none: as at the start of the batch
 };
 
-// Where calls go now. Internal work sets all of it aside: see recording_pause.
+// Where calls go now. Internal work sets all of it aside: see recording_pause. With the pointer last, that copy is of
+// whole words.
 struct recording_mode {
-  draw_list* active_list = nullptr;  // the last block of active_chain
   bool compiling = false;
   bool list_pending = false;  // an ended glBegin/glEnd block waits for more of its kind
   bool inside_begin = false;
   bool batch_active = false;
   bool recording_paused = false;
+  draw_list* active_list = nullptr;  // the last block of active_chain
 };
 
 struct recording_state : recording_mode {

@@ -91,16 +91,16 @@ struct fpe_key {
 
   bool operator==(const fpe_key&) const = default;
 
-  // `index` is below the field's count.
+  // `index` is below the field's count. Where the field is a constant, inlining leaves a few instructions.
   template <class Code>
-  constexpr Code get(key_bits<Code> field, int index = 0) const {
+  [[gnu::always_inline]] constexpr Code get(key_bits<Code> field, int index = 0) const {
     const auto [byte, shift, spills] = locate(field, index);
     const unsigned window = bytes[byte] | (spills ? bytes[byte - 1] << 8 : 0);
     return static_cast<Code>(window >> shift & ((1u << field.width) - 1));
   }
 
   template <class Code>
-  constexpr void set(key_bits<Code> field, int index, std::type_identity_t<Code> code) {
+  [[gnu::always_inline]] constexpr void set(key_bits<Code> field, int index, std::type_identity_t<Code> code) {
     const auto [byte, shift, spills] = locate(field, index);
     const unsigned mask = ((1u << field.width) - 1) << shift;
     const unsigned value = static_cast<unsigned>(code) << shift & mask;

@@ -183,7 +183,16 @@ bool builtin_check_uniform(builtin_locations& builtins, std::string_view name, b
     return true;
   }
   const candidate offer{name.substr(builtin_prefix.size()), uniform};
-  return check_lighting(builtins, offer) || check_texturing(builtins, offer) || check_others(builtins, offer);
+  if (check_lighting(builtins, offer)) {
+    builtins.lighting_used = true;
+  } else if (check_texturing(builtins, offer)) {
+    builtins.texturing_used = true;
+  } else if (check_others(builtins, offer)) {
+    builtins.others_used = true;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tarno

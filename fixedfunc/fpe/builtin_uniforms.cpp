@@ -2,8 +2,8 @@
 
 #include <numbers>
 
+#include "backend/gles_slot.h"
 #include "fixedfunc/matrix_stack.h"
-#include "shaders/uniforms.h"
 #include "textures/texture_objects.h"
 
 namespace tarno {
@@ -11,28 +11,38 @@ namespace {
 
 bool is_used(const builtin_uniform& uniform) { return uniform.location != -1; }
 
-// Nearly every value is unused or unchanged at nearly every draw, which is found out here without a call.
-template <class Value>
-bool is_stale(const program_object& program, const builtin_uniform& uniform, const Value& value) {
-  return uniform.cache_bytes >= sizeof value &&
-         std::memcmp(program.uniform_cache.data() + uniform.cache_offset, &value, sizeof value) != 0;
-}
-
-// A vector, a mat3 or a mat4.
+// A vector, a mat3 or a mat4. A built-in's type is known, so it needs none of the checks of glUniform.
 template <std::size_t N>
-void send(program_object& program, const builtin_uniform& uniform, const std::array<float, N>& value) {
-  if (!is_stale(program, uniform, value)) return;
-  if constexpr (N == mat4{}.size()) {
-    uniform_matrix4fv_worker(program, uniform.location, 1, false, value.data());
-  } else if constexpr (N == mat3{}.size()) {
-    uniform_matrix3fv_worker(program, uniform.location, 1, false, value.data());
+void upload(GLint location, const std::array<float, N>& value) {
+  if constexpr (N <= vec4{}.size()) {
+    constexpr std::array names{"glUniform1fv", "glUniform2fv", "glUniform3fv", "glUniform4fv"};
+    static constinit gles_slot<decltype(glUniform1fv)> gles{names[N - 1], silent};
+    gles(location, 1, value.data());
   } else {
-    uniform_fv_worker(program, uniform.location, N, 1, value.data());
+    constexpr const char* name = N == mat4{}.size() ? "glUniformMatrix4fv" : "glUniformMatrix3fv";
+    static constinit gles_slot<decltype(glUniformMatrix4fv)> gles{name, silent};
+    gles(location, 1, GL_FALSE, value.data());
   }
 }
 
-void send(program_object& program, const builtin_uniform& uniform, float value) {
-  send(program, uniform, std::array{value});
+void upload(GLint location, float value) { upload(location, std::array{value}); }
+
+void upload(GLint location, GLint value) {
+  static constinit gles_slot<decltype(glUniform1iv)> gles{"glUniform1iv", silent};
+  gles(location, 1, &value);
+}
+
+// Nearly every value is unused or unchanged at nearly every draw, which is found out here without a call.
+template <class Value>
+[[gnu::always_inline]] inline void send(program_object& program, const builtin_uniform& uniform, const Value& value) {
+  if (uniform.cache_bytes < sizeof value) return;
+  const void* bytes = &value;
+  std::byte* cached = program.uniform_cache.data() + uniform.cache_offset;
+  if (std::memcmp(cached, bytes, sizeof value) == 0) [[likely]] {
+    return;
+  }
+  std::memcpy(cached, bytes, sizeof value);
+  upload(uniform.location, value);
 }
 
 const mat4& matrix_of(int id) {
@@ -90,7 +100,7 @@ void send_light(program_object& program, int index) {
   send(program, to.spot_direction, light.spot_direction);
   send(program, to.spot_exponent, light.spot_exponent);
   send(program, to.spot_cutoff, light.spot_cutoff);
-  send(program, to.spot_cos_cutoff, spot_cos_cutoff(index));
+  if (is_used(to.spot_cos_cutoff)) send(program, to.spot_cos_cutoff, spot_cos_cutoff(index));
   send(program, to.constant_attenuation, light.constant_attenuation);
   send(program, to.linear_attenuation, light.linear_attenuation);
   send(program, to.quadratic_attenuation, light.quadratic_attenuation);
@@ -126,7 +136,7 @@ void send_lighting(program_object& program) {
   const builtin_locations& to = program.builtins;
   for_each_bit(to.lights_used, [&](int light) { send_light(program, light); });
   for_each_bit(to.materials_used, [&](int side) { send_material(program, side); });
-  for (const int side : {side_front, side_back}) {
+  for (int side = 0; side < side_count; ++side) {
     for_each_bit(to.light_products_used[side], [&](int light) { send_light_product(program, side, light); });
   }
   send(program, to.light_model_ambient, current_state->light_model_ambient);
@@ -167,11 +177,6 @@ void send_texgen_planes(program_object& program, int unit) {
   }
 }
 
-void send_sampler(program_object& program, GLint unit) {
-  const builtin_uniform& sampler = program.builtins.tex_sampler[unit];
-  if (is_stale(program, sampler, unit)) uniform_iv_worker(program, sampler.location, 1, 1, &unit);
-}
-
 // The coordinates of a rectangle texture count the texels of the image as it was given.
 void send_tex_adjust(program_object& program, int unit) {
   const auto slot = fpe_texture_target(unit);
@@ -189,23 +194,28 @@ void send_texturing(program_object& program) {
   const builtin_locations& to = program.builtins;
   for_each_bit(to.texenv_used, [&](int unit) { send_texenv(program, unit); });
   for_each_bit(to.texgen_planes_used, [&](int unit) { send_texgen_planes(program, unit); });
-  for_each_bit(to.samplers_used, [&](int unit) { send_sampler(program, unit); });
+  for_each_bit(to.samplers_used, [&](int unit) { send(program, to.tex_sampler[unit], unit); });
   for_each_bit(to.tex_adjust_used, [&](int unit) { send_tex_adjust(program, unit); });
+}
+
+void send_others(program_object& program) {
+  const context_state& state = *current_state;
+  const builtin_locations& to = program.builtins;
+  if (is_used(to.normal_scale)) send(program, to.normal_scale, normal_scale());
+  for_each_bit(to.clip_planes_used, [&](int plane) { send(program, to.clip_plane[plane], state.clip_planes[plane]); });
+  if (to.fog_used) send_fog(program, state);
+  if (to.point_used) send_point(program, state);
+  send(program, to.alpha_ref, state.alpha_ref);
 }
 
 }  // namespace
 
 void upload_builtin_uniforms(program_object& program) {
-  const context_state& state = *current_state;
   const builtin_locations& to = program.builtins;
   for_each_bit(to.matrices_used, [&](int matrix) { send_matrix_forms(program, matrix * matrix_form_count); });
-  if (is_used(to.normal_scale)) send(program, to.normal_scale, normal_scale());
-  send_lighting(program);
-  send_texturing(program);
-  for_each_bit(to.clip_planes_used, [&](int plane) { send(program, to.clip_plane[plane], state.clip_planes[plane]); });
-  if (to.fog_used) send_fog(program, state);
-  if (to.point_used) send_point(program, state);
-  send(program, to.alpha_ref, state.alpha_ref);
+  if (to.lighting_used) send_lighting(program);
+  if (to.texturing_used) send_texturing(program);
+  if (to.others_used) send_others(program);
 }
 
 }  // namespace tarno

@@ -46,9 +46,18 @@ GLuint build_shader(GLenum type, const char* stage, const std::string& source) {
   return shader;
 }
 
+// With the same locations in every program, the arrays need not be sent again after a change of state.
+void bind_common_attributes(GLuint program) {
+  GLuint location = 0;
+  for (const char* name : {"_tarno_Vertex", "_tarno_Color", "_tarno_MultiTexCoord0", "_tarno_Normal"}) {
+    glBindAttribLocation(program, location++, name);
+  }
+}
+
 // A program that fails stays in the cache, so that it is reported only once.
 void build_program(fpe_program& record) {
   const recording_pause pause;
+  const scoped_value<error_state> outcome_kept{*current_state, *current_state};
   const scoped_value converting{current_state->shader_passthrough, false};
   record.vertex_shader = build_shader(GL_VERTEX_SHADER, "Vertex", fpe_vertex_shader(record.key));
   record.fragment_shader = build_shader(GL_FRAGMENT_SHADER, "Fragment", fpe_fragment_shader(record.key));
@@ -59,6 +68,7 @@ void build_program(fpe_program& record) {
   record.program_object->generated = true;
   glAttachShader(record.program, record.vertex_shader);
   glAttachShader(record.program, record.fragment_shader);
+  bind_common_attributes(record.program);
   link_program_quietly(*record.program_object);
   if (!record.program_object->linked) {
     info_log log{};
@@ -89,13 +99,13 @@ program_object* program_for_draw(context_state& state, bool points) {
 bool enable_gles_attrib(context_state& state, int location, bool enable) {
   static constinit gles_slot<decltype(glEnableVertexAttribArray)> gles_enable{"glEnableVertexAttribArray", silent};
   static constinit gles_slot<decltype(glDisableVertexAttribArray)> gles_disable{"glDisableVertexAttribArray", silent};
-  if (std::exchange(state.gles_attribs[location].enabled, enable) == enable) return false;
+  if (((state.gles_attribs_on & 1U << location) != 0) == enable) return false;
   state.gles_attribs_on ^= 1U << location;
   (enable ? gles_enable : gles_disable)(location);
   return true;
 }
 
-void feed_array(context_state& state, int location, const client_array& array) {
+inline void feed_array(context_state& state, int location, const client_array& array) {
   static constinit gles_slot<decltype(glVertexAttribPointer)> gles{"glVertexAttribPointer", silent};
   client_array& sent = state.gles_attribs[location].array;
   enable_gles_attrib(state, location, true);
@@ -142,8 +152,6 @@ void feed_attributes(context_state& state, const program_object& program) {
 bool fpe_draw_prepare(bool points) {
   if (on_gles1()) return true;
   context_state& state = *current_state;
-  const scoped_value<error_state> outcome_kept{state, state};
-
   program_object* program = program_for_draw(state, points);
   if (program == nullptr || !program->linked) return false;
   use_gles_program(*program);
