@@ -9,6 +9,7 @@
 namespace tarno {
 
 inline constinit int* allocation_counter = nullptr;
+inline constinit long long counted_bytes = 0;  // allocated less freed, while counting
 
 template <class Body>
 int allocations_in(Body body) {
@@ -17,6 +18,14 @@ int allocations_in(Body body) {
   body();
   allocation_counter = outer;
   return count;
+}
+
+// How many more bytes are in use after `body` than before it.
+template <class Body>
+long long heap_growth_in(Body body) {
+  const long long before = counted_bytes;
+  allocations_in(body);
+  return counted_bytes - before;
 }
 
 // Nothing is counted while one of these lives.
