@@ -20,7 +20,8 @@ namespace {
 // Other work on the machine only ever adds time, so each figure is the least of many short measurements.
 constexpr int rounds = 5;
 constexpr int repetitions = 12;
-constexpr int growth_rounds = 3;
+constexpr int growth_rounds = 2;
+constexpr int growth_repetitions = 3;  // the heap may still be growing in the first
 constexpr const char* seconds_per_repetition = "0.004";
 
 enum runner : int { layer, gles, desktop, runner_count };
@@ -52,8 +53,7 @@ constexpr std::array comparisons{
 // The driver works in the calling thread alone: with a thread of its own, its no-op mode overruns client arrays.
 // The heap keeps what is freed. Otherwise large frames would time the kernel's page faults, which vary widely.
 environment environment_with(const char* noop) {
-  return {noop, "GALLIUM_THREAD=0", "LP_NUM_THREADS=0", "MALLOC_MMAP_MAX_=0",
-          "MALLOC_TRIM_THRESHOLD_=4000000000"};
+  return {noop, "GALLIUM_THREAD=0", "LP_NUM_THREADS=0", "MALLOC_MMAP_MAX_=0", "MALLOC_TRIM_THRESHOLD_=4000000000"};
 }
 
 environment rendering() { return environment_with("GALLIUM_NOOP=0"); }
@@ -121,7 +121,7 @@ void print_times(const job& what, const environment& variables, runner yardstick
       least[who] = std::min(least[who], least_time(who, what, variables, repetitions));
     }
   }
-  for (const double time : least) std::printf(" %8.*f", time < 100 ? 2 : 0, time);
+  for (const double time : least) std::printf(" %8.*f", time < 1 ? 3 : time < 100 ? 1 : 0, time);
   const double ratio = least[layer] / least[yardstick];
   if (target) {
     std::printf(" %6.2fx %5.2fx%c", ratio, *target, ratio > *target ? '!' : ' ');
@@ -159,7 +159,8 @@ void print_growth_row(const char* title, const char* mode, const std::string& wo
   least.fill(not_measured);
   for (int round = 0; round < growth_rounds; ++round) {
     for (std::size_t i = 0; i < counts.size(); ++i) {
-      least[i] = std::min(least[i], least_time(layer, {workload, counts[i]}, variables, 1) * 1000 / counts[i]);
+      least[i] = std::min(least[i],
+                          least_time(layer, {workload, counts[i]}, variables, growth_repetitions) * 1000 / counts[i]);
     }
   }
   std::printf("%-32s%-14s", title, mode);
