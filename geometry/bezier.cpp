@@ -54,7 +54,7 @@ vec4 eval_curve_horner(std::span<const vec4> points, float t) {
 }
 
 vec4 eval_surface_horner(std::span<const vec4> points, int uorder, int vorder, float s, float t) {
-  control_polygon curve;
+  control_polygon curve{};
   if (uorder < vorder) {
     for (int j = 0; j < vorder; ++j) curve[j] = horner(&points[j], vorder, uorder, s);
     return horner(curve.data(), 1, vorder, t);

@@ -123,7 +123,7 @@ std::optional<pixel_codec> pixel_codec::of(pixel_encoding encoding) {
 
   pixel_codec codec;
   codec.index_ = {layout.red, layout.green, layout.blue, layout.alpha};
-  codec.components_ = static_cast<std::size_t>(std::ranges::max(codec.index_) + 1);
+  codec.components_ = std::ranges::max(codec.index_) + 1;
   codec.type_ = encoding.type;
   const auto* found = std::ranges::find(type_codecs, encoding.type, &type_codec::type);
   if (found != std::end(type_codecs)) {
