@@ -90,6 +90,7 @@ void run_calls(const std::uint8_t* data, std::size_t size, std::initializer_list
   call_source in{data, size};
   restart_layer(in);
   in.vertex_count = in.below(64) == 63 ? 66000 : 40;
+  if (!in.rarely()) glViewport(0, 0, 128, 128);  // without one, most pixel rectangles are clipped away unread
   while (!in.exhausted()) {
     const call_table table = std::data(tables)[in.below(tables.size())];
     table[in.below(table.size())](in);

@@ -217,6 +217,11 @@ void use_pixel_map(call_source& in) {
   }
 }
 
+// All at once, since no coverage leads the fuzzer to these values one by one.
+void set_pixel_store(call_source& in) {
+  for (const GLenum pname : store_names) glPixelStorei(pname, in.integer());
+}
+
 void bind_pixel_buffer(call_source& in) {
   const GLenum target = in.below(2) == 0 ? GL_PIXEL_UNPACK_BUFFER : GL_PIXEL_PACK_BUFFER;
   const int size = in.count();
@@ -242,6 +247,8 @@ constexpr call_maker calls[] = {
     draw_pixels,
     draw_bitmap,
     bind_pixel_buffer,
+    set_pixel_store,
+    set_pixel_store,
     use_pixel_map<GLfloat, glPixelMapfv, glGetPixelMapfv>,
     use_pixel_map<GLuint, glPixelMapuiv, glGetPixelMapuiv>,
     use_pixel_map<GLushort, glPixelMapusv, glGetPixelMapusv>,
