@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "core/restore.h"
+#include "fixedfunc/setters.h"
 #include "textures/texture_objects.h"
 
 namespace tarno {
@@ -94,6 +95,7 @@ void restore_line(const server_attrib_entry& entry) { glLineWidth(entry.line_wid
 void save_point(server_attrib_entry& entry) {
   entry.point = *current_state;
   entry.point_sprite = current_state->enable_flags.point_sprite;
+  entry.replaces_coords = current_state->fpe_key && current_state->fpe_key->get(key_field::coord_replace);
 }
 
 void restore_point(const server_attrib_entry& entry) {
@@ -105,6 +107,7 @@ void restore_point(const server_attrib_entry& entry) {
     const scoped_texture_unit active(unit);
     glTexEnvi(GL_POINT_SPRITE, GL_COORD_REPLACE, entry.point.coord_replace[unit]);
   }
+  write_key(key_field::coord_replace, entry.replaces_coords);  // or the unit restored last would decide
 }
 
 void save_scissor(server_attrib_entry& entry) { glGetIntegerv(GL_SCISSOR_BOX, entry.scissor_box.data()); }

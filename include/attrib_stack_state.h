@@ -56,6 +56,7 @@ struct server_attrib_entry {
   float line_width = 1;
   point_state point{};
   bool point_sprite = false;
+  bool replaces_coords = false;  // the key's one bit for all units
   std::array<GLint, 4> scissor_box{};
   saved_stencil_face front_stencil{};
   saved_stencil_face back_stencil{};

@@ -33,6 +33,15 @@ TEST(attrib_stack, a_pop_leaves_other_groups_alone) {
   EXPECT_EQ(get_integer(GL_POINT_SIZE), 3);
 }
 
+TEST(attrib_stack, sprites_keep_their_coordinates_when_another_unit_is_put_back) {
+  glTexEnvi(GL_POINT_SPRITE, GL_COORD_REPLACE, GL_TRUE);
+  glPushAttrib(GL_POINT_BIT);
+  glActiveTexture(GL_TEXTURE1);
+  glTexEnvi(GL_POINT_SPRITE, GL_COORD_REPLACE, GL_TRUE);
+  glPopAttrib();
+  EXPECT_TRUE(current_state->fpe_key->get(key_field::coord_replace));
+}
+
 TEST(attrib_stack, a_display_list_pushes_when_it_is_called_even_an_empty_mask) {
   glNewList(1, GL_COMPILE);
   glPushAttrib(GL_FOG_BIT);
