@@ -75,7 +75,8 @@ void line_stipple_begin() {
                          .texenv_mode = state.texenv[0].mode,
                          .texture_gen = state.enable_flags.texture_gen[0],
                          .texture_matrix = state.texture_stacks[0].top()};
-  // The gaps have alpha 0, and so add nothing.
+  // The gaps have alpha 0, and so add nothing; the blend hack would fill them.
+  const scoped_value<int> no_hack(configuration.blend_hack, 0);
   apply({.blend = true,
          .color_buffer = {.blend_src_rgb = GL_SRC_ALPHA,
                           .blend_dst_rgb = GL_ONE,

@@ -69,6 +69,7 @@ void set_contrary_state() {
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 3);
   glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 1);
   glActiveTexture(GL_TEXTURE1);
+  glHint(GL_BLEND_HACK_HINT_TARNO, 1);
 }
 
 picture frame_of_textured_square() {
