@@ -110,8 +110,9 @@ void apply_capability(GLenum cap, bool enable, switch_slot& gles) {
     set_bits(targets, target, enable);
     if (on_gles1() && (cap == GL_TEXTURE_2D || cap == GL_TEXTURE_CUBE_MAP)) gles(cap);
   } else if (const capability found = find_capability(cap)) {
-    if (enable && alpha_hack_applies(cap) && !state.bound_texture[state.active_texture][slot_2d]->has_alpha)
+    if (enable && alpha_hack_applies(cap) && !state.bound_texture[state.active_texture][slot_2d]->has_alpha) {
       return glDisable(cap);
+    }
     switch_flag(found, cap, enable, gles);
   } else {
     forward_to(gles, cap);

@@ -185,8 +185,8 @@ void read_late_options() {
 
 void announce_current_folder() {
   std::array<char, 1024> folder{};
-  if (getcwd(folder.data(), folder.size()) != nullptr)
-    announce_formatted("ZURUZ: Current folder is:%s\n", folder.data());
+  if (getcwd(folder.data(), folder.size()) == nullptr) return;
+  announce_formatted("ZURUZ: Current folder is:%s\n", folder.data());
 }
 
 // The earliest priority that is open to programs, so that their own static initialisers may call GL.
