@@ -275,5 +275,12 @@ TEST(setters, on_gles1_hand_on_only_changes_that_it_knows) {
   }
 }
 
+TEST(setters, on_gles1_hand_on_the_texture_matrix_when_told_not_to_apply_it) {
+  run_in_child({"ZURUZ_ES=1", "ZURUZ_NOTEXMAT=1"}, [] {
+    glMatrixMode(GL_TEXTURE);
+    EXPECT_EQ(printed_by([] { glScalef(2, 2, 1); }), "ZURUZ: warning, gles_glLoadMatrixf is NULL\n");
+  });
+}
+
 }  // namespace
 }  // namespace tarno
