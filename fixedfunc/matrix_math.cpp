@@ -15,7 +15,7 @@ vec4 cofactors(const vec4& a, const vec4& b, const vec4& c) {
 
 template <std::size_t N>
 std::array<float, N> divided(std::array<float, N> values, float determinant) {
-  const float scale = 1.0f / determinant;
+  const float scale = 1.0F / determinant;
   for (float& value : values) value *= scale;
   return values;
 }

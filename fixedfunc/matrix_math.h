@@ -18,7 +18,7 @@ constexpr vec3 vector_cross3(const vec3& a, const vec3& b) {
 }
 
 inline vec3 vector3_normalize(const vec3& v) {
-  const float scale = 1.0f / std::sqrt(vector_dot3(v, v));
+  const float scale = 1.0F / std::sqrt(vector_dot3(v, v));
   return {v[0] * scale, v[1] * scale, v[2] * scale};
 }
 

@@ -96,13 +96,13 @@ struct fpe_key {
   [[gnu::always_inline]] constexpr Code get(key_bits<Code> field, int index = 0) const {
     const auto [byte, shift, spills] = locate(field, index);
     const unsigned window = bytes[byte] | (spills ? bytes[byte - 1] << 8 : 0);
-    return static_cast<Code>(window >> shift & ((1u << field.width) - 1));
+    return static_cast<Code>(window >> shift & ((1U << field.width) - 1));
   }
 
   template <class Code>
   [[gnu::always_inline]] constexpr void set(key_bits<Code> field, int index, std::type_identity_t<Code> code) {
     const auto [byte, shift, spills] = locate(field, index);
-    const unsigned mask = ((1u << field.width) - 1) << shift;
+    const unsigned mask = ((1U << field.width) - 1) << shift;
     const unsigned value = static_cast<unsigned>(code) << shift & mask;
     bytes[byte] = static_cast<std::uint8_t>((bytes[byte] & ~mask) | value);
     if (spills) bytes[byte - 1] = static_cast<std::uint8_t>((bytes[byte - 1] & ~(mask >> 8)) | value >> 8);

@@ -106,7 +106,7 @@ bool settle_on_mediump(conversion& shader, std::size_t row) {
     if (!shader.is_vertex) *flag = 1;
     return *flag != 0;
   }
-  const unsigned bit = 1u << row;
+  const unsigned bit = 1U << row;
   if (!shader.is_vertex) shader.needs.other_matrices_mediump |= bit;
   return (shader.needs.other_matrices_mediump & bit) != 0;
 }

@@ -28,7 +28,7 @@ void encode_bytes(std::uint8_t* pixel, std::size_t components, const vec4& value
 
 void encode_signed_bytes(std::uint8_t* pixel, std::size_t components, const vec4& values) {
   for (std::size_t i = 0; i < components; ++i) {
-    store_unaligned(pixel + i, truncate_to<GLbyte>(std::clamp(values[i], -1.0f, 1.0f) * 127));
+    store_unaligned(pixel + i, truncate_to<GLbyte>(std::clamp(values[i], -1.0F, 1.0F) * 127));
   }
 }
 
@@ -58,7 +58,7 @@ struct word_field {
 };
 
 // The five-bit fields of 5-6-5 are read as six-bit ones with a low bit of 0, so a full one is 62/63.
-constexpr float doubled_to_6_bits = 31.5f;
+constexpr float doubled_to_6_bits = 31.5F;
 
 constexpr word_field fields_4444[] = {{12, 15}, {8, 15}, {4, 15}, {0, 15}};
 constexpr word_field fields_4444_rev[] = {{0, 15}, {4, 15}, {8, 15}, {12, 15}};

@@ -22,7 +22,7 @@ void store_unaligned(std::uint8_t* bytes, T value) {
 }
 
 // Limits a channel to 0..1; NaN gives 0.
-constexpr float saturate_channel(float value) { return value > 0 ? std::min(value, 1.0f) : 0; }
+constexpr float saturate_channel(float value) { return value > 0 ? std::min(value, 1.0F) : 0; }
 
 // Reads and writes the pixels of one encoding as red, green, blue and alpha.
 class pixel_codec {

@@ -135,7 +135,7 @@ bool apply_pixel_transfer(const image_span& pixels, const pixel_transfer_state& 
 }
 
 std::uint8_t transfer_byte(std::uint8_t value, std::size_t channel, const pixel_transfer_state& transfer) {
-  constexpr float per_step = 1.0f / 255;
+  constexpr float per_step = 1.0F / 255;
   const float result = value * per_step * transfer.pixel_scale[channel] + transfer.pixel_bias[channel];
   return static_cast<std::uint8_t>(saturate_channel(result) * 255);
 }

@@ -66,7 +66,7 @@ inline vec4 average_of(const std::uint8_t* block, const std::size_t* offsets, co
   } else {
     vec4 average = average_of<count / 2>(block, offsets, codec);
     const vec4 other = average_of<count / 2>(block, offsets + count / 2, codec);
-    for (std::size_t i = 0; i < 4; ++i) average[i] = (average[i] + other[i]) * 0.5f;
+    for (std::size_t i = 0; i < 4; ++i) average[i] = (average[i] + other[i]) * 0.5F;
     return average;
   }
 }

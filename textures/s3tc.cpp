@@ -35,8 +35,8 @@ std::uint64_t little_endian(const std::uint8_t* bytes, int count) {
 
 // Rounds a field of a 5-6-5 colour to the nearest byte.
 std::uint8_t expand_field(std::uint64_t color, int shift, int bits) {
-  const auto field = static_cast<unsigned>(color >> shift) & ((1u << bits) - 1);
-  const unsigned scaled = 255 * field + (1u << (bits - 1));
+  const auto field = static_cast<unsigned>(color >> shift) & ((1U << bits) - 1);
+  const unsigned scaled = 255 * field + (1U << (bits - 1));
   return static_cast<std::uint8_t>((scaled + (scaled >> bits)) >> bits);
 }
 

@@ -65,7 +65,7 @@ bool shrink_image(working_image& pixels, int shrink) {
   const image_view& view = pixels.view;
   const bool nearest = configuration.shrink == shrink_mode_nearest && shrink == 1 && view.pixels &&
                        std::min(view.width, view.height) > 1;
-  return pixels.take(nearest ? resize_nearest(view, 0.5f) : downscale_by_levels(view, shrink));
+  return pixels.take(nearest ? resize_nearest(view, 0.5F) : downscale_by_levels(view, shrink));
 }
 
 void dump_if_asked(const texture_object& texture, const image_view& pixels) {

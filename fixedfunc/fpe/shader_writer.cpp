@@ -28,7 +28,7 @@ std::string digits_of(const fpe_key& key, key_bits<Code> field) {
 std::string fpe_format_bits(std::uint32_t value, int bits, int digit_bits) {
   std::string digits;
   for (int digit = bits / digit_bits - 1; digit >= 0; --digit) {
-    digits += "0123456789ABCDEF"[value >> digit * digit_bits & ((1u << digit_bits) - 1)];
+    digits += "0123456789ABCDEF"[value >> digit * digit_bits & ((1U << digit_bits) - 1)];
   }
   return digits;
 }

@@ -56,7 +56,7 @@ SCENE(local_viewer_and_clip_plane_in_a_large_world) {
   look_at_world(100000);
   light_from({0, 0, -50000, 1});
   glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
-  glMaterialfv(GL_FRONT, GL_SPECULAR, vector{0, 0.3f, 0, 1}.data());
+  glMaterialfv(GL_FRONT, GL_SPECULAR, vector{0, 0.3F, 0, 1}.data());
   glMaterialf(GL_FRONT, GL_SHININESS, 8);
   glClipPlane(GL_CLIP_PLANE0, std::array<GLdouble, 4>{1, 0, 0, 50000}.data());
   glEnable(GL_CLIP_PLANE0);
@@ -84,7 +84,7 @@ SCENE(far_texels_of_a_wide_rectangle_texture) {
   look_at_world(1);
   enable_striped_texture(GL_TEXTURE_RECTANGLE_ARB, 2048);
   glMatrixMode(GL_TEXTURE);
-  glTranslatef(1990.25f, 0, 0);
+  glTranslatef(1990.25F, 0, 0);
   draw_sheet(1, 8);
 }
 
@@ -96,7 +96,7 @@ SCENE(light_position_with_w) {
 
 SCENE(spot_of_90_degrees_leaves_its_back_dark) {
   look_at_world(1);
-  light_from({0.1f, 0, 0, 1});
+  light_from({0.1F, 0, 0, 1});
   glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, vector{3, 0, 0}.data());
   glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 90);
   draw_sheet(1);
@@ -112,11 +112,11 @@ SCENE(colour_is_clamped_before_texturing) {
 SCENE(point_attenuation_near_and_far) {
   // Off the corner of a pixel, where the side that an odd width leans to is the driver's choice.
   glMatrixMode(GL_PROJECTION);
-  glTranslatef(0.003f, 0.002f, 0);
+  glTranslatef(0.003F, 0.002F, 0);
   look_at_world(1000);
   glPointSize(8);
-  for (const float distance : {0.5f, 1000.0f}) {
-    glPointParameterfv(GL_POINT_DISTANCE_ATTENUATION, vector{0, 0.5f / distance, 0}.data());
+  for (const float distance : {0.5F, 1000.0F}) {
+    glPointParameterfv(GL_POINT_DISTANCE_ATTENUATION, vector{0, 0.5F / distance, 0}.data());
     glViewport(distance < 1 ? 0 : scene_size / 2, 0, scene_size / 2, scene_size);
     glBegin(GL_POINTS);
     glVertex3f(0, 0, -distance);

@@ -34,11 +34,11 @@ TEST(fpe_key, fields_are_big_endian_and_may_cross_a_byte) {
   EXPECT_EQ(key.get(texenv_mode, 2), texenv_mode_code::combine);
   EXPECT_EQ(key.get(alpha_func), alpha_func_code::greater);
   EXPECT_EQ(key.get_all(clip_plane_on), 0b100000u);
-  EXPECT_EQ(key.get_all(combine_alpha_source[1]), 0xB000u);
+  EXPECT_EQ(key.get_all(combine_alpha_source[1]), 0xB000U);
 
   key.bytes.fill(0xFF);
   key.set(texenv_mode, 2, texenv_mode_code::modulate);
-  EXPECT_EQ(key.get_all(texenv_mode), 077777077u);
+  EXPECT_EQ(key.get_all(texenv_mode), 077777077U);
 }
 
 TEST(fpe_key, a_fresh_combiner_modulates_the_texture_with_the_previous_colour) {

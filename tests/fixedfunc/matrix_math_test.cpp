@@ -8,7 +8,7 @@ namespace {
 using testing::FloatNear;
 using testing::Pointwise;
 
-constexpr mat4 lopsided{2, 1, -1, 0.5f, 3, -2, 4, 1, 0.25f, 5, 1, -1, 7, -3, 2, 1.5f};
+constexpr mat4 lopsided{2, 1, -1, 0.5F, 3, -2, 4, 1, 0.25F, 5, 1, -1, 7, -3, 2, 1.5F};
 constexpr mat4 translation{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1};
 constexpr mat4 quarter_turn{0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
@@ -19,7 +19,7 @@ TEST(matrix_math, a_product_applies_its_right_factor_first) {
 }
 
 TEST(matrix_math, a_matrix_times_its_inverse_is_the_identity) {
-  EXPECT_THAT(matrix_mul(lopsided, matrix_inverse(lopsided)), Pointwise(FloatNear(1e-5f), identity_matrix));
+  EXPECT_THAT(matrix_mul(lopsided, matrix_inverse(lopsided)), Pointwise(FloatNear(1e-5F), identity_matrix));
   EXPECT_FALSE(std::isfinite(matrix_inverse(mat4{})[0]));
 }
 
@@ -28,7 +28,7 @@ TEST(matrix_math, the_normal_matrix_is_the_inverse_transpose_of_the_upper_left) 
   affine[3] = affine[7] = affine[11] = 0;
   const mat4 m = matrix_transpose(matrix_inverse(affine));
   EXPECT_THAT(matrix3_inverse_transpose_of4(lopsided),
-              Pointwise(FloatNear(1e-5f), mat3{m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]}));
+              Pointwise(FloatNear(1e-5F), mat3{m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]}));
 }
 
 TEST(matrix_math, a_plane_moves_by_the_inverse) {
@@ -39,13 +39,13 @@ TEST(matrix_math, a_negative_zero_is_not_the_identity) {
   mat4 m = lopsided;
   matrix_set_identity(m);
   EXPECT_TRUE(matrix_is_identity(m));
-  m[14] = -0.0f;
+  m[14] = -0.0F;
   EXPECT_FALSE(matrix_is_identity(m));
 }
 
 TEST(matrix_math, vectors_are_right_handed_and_normalise) {
   EXPECT_EQ(vector_cross3({1, 2, 3}, {4, 5, 7}), (vec3{-1, 5, -3}));
-  EXPECT_THAT(vector3_normalize({3, 0, 4}), Pointwise(FloatNear(1e-6f), vec3{0.6f, 0, 0.8f}));
+  EXPECT_THAT(vector3_normalize({3, 0, 4}), Pointwise(FloatNear(1e-6F), vec3{0.6F, 0, 0.8F}));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class random_geometry {
   int below(int limit) { return static_cast<int>(random_() % limit); }
   float fraction() { return static_cast<float>(below(17)) / 16; }
   vec3 fractions() { return {fraction(), fraction(), fraction()}; }
-  vec3 position() { return {fraction() * 1.75f - 0.875f, fraction() * 1.75f - 0.875f, 0}; }
+  vec3 position() { return {fraction() * 1.75F - 0.875F, fraction() * 1.75F - 0.875F, 0}; }
   GLenum primitive() { return below(2) == 0 ? GL_TRIANGLES : below(GL_POLYGON + 1); }
 
   // Colour, normal and fog coordinate all show.

@@ -27,14 +27,14 @@ struct glsl_conversion : testing::Test {
 
 TEST(shader_text, a_word_is_replaced_where_a_separator_or_the_end_follows) {
   std::string text = "fog*fogX;fog.color,fog||fog_0 fog";
-  EXPECT_EQ(count_word(text, "fog"), 4u);
+  EXPECT_EQ(count_word(text, "fog"), 4U);
   replace_word(text, "fog", "a.fog");
   EXPECT_EQ(text, "a.fog*fogX;a.fog.color,a.fog||fog_0 a.fog");
 }
 
 TEST(shader_text, a_line_beyond_the_last_is_the_start) {
-  EXPECT_EQ(line_start("a\nb\n", 2), 4u);
-  EXPECT_EQ(line_start("a\nb\n", 3), 0u);
+  EXPECT_EQ(line_start("a\nb\n", 2), 4U);
+  EXPECT_EQ(line_start("a\nb\n", 3), 0U);
 }
 
 TEST_F(glsl_conversion, the_header_takes_the_place_of_all_up_to_the_version_line) {

@@ -90,9 +90,9 @@ TEST(pixel_convert, general_path_places_channels_and_fills_in_missing_ones) {
       {{GL_ALPHA, GL_UNSIGNED_BYTE}, {9}, rgba8, {0, 0, 0, 9}},
       {{GL_RG, GL_UNSIGNED_BYTE}, {7, 9}, bgra8, {0, 9, 7, 255}},
       {rgba8, {1, 2, 3, 4}, {GL_ALPHA, GL_UNSIGNED_BYTE}, {4}},
-      {{GL_RGB, GL_FLOAT}, host_bytes({1.0f, 0.0f, 0.0f}), luminance8, {85}},
+      {{GL_RGB, GL_FLOAT}, host_bytes({1.0F, 0.0F, 0.0F}), luminance8, {85}},
       {{GL_RGB, GL_DOUBLE}, host_bytes({1.0, 0.5, 0.0}), rgba8, {255, 127, 0, 255}},
-      {{GL_RED, GL_BYTE}, {0xC0}, rgba_float, host_bytes({-0.5f, 0.0f, 0.0f, 1.0f})},
+      {{GL_RED, GL_BYTE}, {0xC0}, rgba_float, host_bytes({-0.5F, 0.0F, 0.0F, 1.0F})},
   });
 }
 
@@ -114,7 +114,7 @@ TEST(pixel_convert, packed_types_are_words_in_host_order) {
 }
 
 TEST(pixel_convert, integer_encodings_clamp) {
-  const byte_vector wild = host_bytes({1.01f, -0.5f, NAN, INFINITY});
+  const byte_vector wild = host_bytes({1.01F, -0.5F, NAN, INFINITY});
   expect_conversions({
       {rgba_float, wild, rgba8, {255, 0, 0, 255}},
       {rgba_float, wild, {GL_RGBA, GL_BYTE}, host_bytes<std::int8_t>({127, -63, 0, 127})},
@@ -186,14 +186,14 @@ TEST(pixel_convert, refusals_say_why_and_write_nothing) {
 }
 
 TEST(pixel_transfer, scales_biases_and_clamps_by_channel) {
-  const pixel_transfer_state transfer{.pixel_scale = {0.5f, 1, -1, 1}, .pixel_bias = {0, 2, 0, 0}};
+  const pixel_transfer_state transfer{.pixel_scale = {0.5F, 1, -1, 1}, .pixel_bias = {0, 2, 0, 0}};
   const auto transferred = [&](byte_vector pixel, pixel_encoding encoding) {
     return apply_pixel_transfer({pixel.data(), 1, 1, encoding}, transfer) ? pixel : byte_vector{};
   };
   EXPECT_EQ(transferred({9, 9, 255, 77}, bgra8), (byte_vector{0, 255, 127, 77}));
   EXPECT_EQ(transferred({255, 77}, luminance_alpha8), (byte_vector{127, 77}));
   EXPECT_EQ(transferred(host_word(0xF123), rgba4444), host_word(0x7F03));
-  EXPECT_EQ(transferred(host_bytes({1.0f, 1.0f, 1.0f, 3.0f}), rgba_float), host_bytes({0.5f, 1.0f, 0.0f, 1.0f}));
+  EXPECT_EQ(transferred(host_bytes({1.0F, 1.0F, 1.0F, 3.0F}), rgba_float), host_bytes({0.5F, 1.0F, 0.0F, 1.0F}));
   EXPECT_THAT(printed_by([&] {
                 EXPECT_TRUE(transferred({1}, {GL_RED, GL_BYTE}).empty());
               }),

@@ -14,7 +14,7 @@ constexpr pixel_encoding red_float{GL_RED, GL_FLOAT};
 // Floats that count up row by row, so that an average tells exactly which pixels went in.
 byte_vector counting_floats(int count) {
   std::vector<float> values(static_cast<std::size_t>(count));
-  std::iota(values.begin(), values.end(), 0.0f);
+  std::iota(values.begin(), values.end(), 0.0F);
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(values.data());
   return {bytes, bytes + values.size() * sizeof(float)};
 }
@@ -24,9 +24,9 @@ TEST(rescale, averages_drop_partial_blocks_and_repeat_short_sides) {
     int width, height, levels;
     byte_vector expected;
   } cases[] = {
-      {5, 3, 1, host_bytes({3.0f, 5.0f})}, {1, 4, 1, host_bytes({0.5f, 2.5f})},    {2, 1, 1, host_bytes({0.5f})},
-      {2, 2, 2, host_bytes({1.5f})},       {3, 3, 2, host_bytes({4.0f})},          {1, 9, 2, host_bytes({1.5f, 5.5f})},
-      {9, 5, 2, host_bytes({15.f, 19.f})}, {16, 8, 3, host_bytes({59.5f, 67.5f})},
+      {5, 3, 1, host_bytes({3.0F, 5.0F})}, {1, 4, 1, host_bytes({0.5F, 2.5F})},    {2, 1, 1, host_bytes({0.5F})},
+      {2, 2, 2, host_bytes({1.5F})},       {3, 3, 2, host_bytes({4.0F})},          {1, 9, 2, host_bytes({1.5F, 5.5F})},
+      {9, 5, 2, host_bytes({15.F, 19.F})}, {16, 8, 3, host_bytes({59.5F, 67.5F})},
   };
   for (const auto& c : cases) {
     const byte_vector source = counting_floats(c.width * c.height);
@@ -66,7 +66,7 @@ TEST(rescale, nearest_and_doubling_copy_whole_pixels) {
   EXPECT_EQ(bytes_of(upscale_2x(view.part(1, 1, 1, 2))), host_bytes<float>({6, 6, 6, 6, 11, 11, 11, 11}));
   EXPECT_EQ(bytes_of(upscale_2x(view.part(1, 1, 2, 1))), host_bytes<float>({6, 6, 7, 7, 6, 6, 7, 7}));
   EXPECT_EQ(printed_by([&] {
-              EXPECT_EQ(bytes_of(resize_nearest(view, 0.5f)), host_bytes<float>({0, 2, 10, 12}));
+              EXPECT_EQ(bytes_of(resize_nearest(view, 0.5F)), host_bytes<float>({0, 2, 10, 12}));
             }),
             "scaling 5x5 -> 2x2\n");
 }

@@ -55,7 +55,7 @@ TEST(s3tc, an_image_with_partial_blocks_survives_encoding) {
       for (const bool full : {i % 6 >= 4, i / 6 >= 4, true, opaque}) pixels.push_back(full ? 255 : 0);
     }
     byte_vector blocks(*s3tc_image_size(6, 5, format));
-    EXPECT_EQ(blocks.size(), format == dxt5 ? 64u : 32u);
+    EXPECT_EQ(blocks.size(), format == dxt5 ? 64U : 32U);
     compress_dxtc_image(tight_view(pixels, 6, 5, rgba8), format, blocks.data());
     EXPECT_EQ(decoded(6, 5, format, blocks), pixels);
   }
