@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "basic_types.h"
 #include "platform/ogles2.h"
 #include "tests/fuzz/gl_sizes.h"
 #include "tests/support/fake_driver.h"
@@ -22,7 +23,7 @@ struct attribute_array {
 
 struct probing_driver {
   gles_handler_table on = fake_driver_handlers();
-  std::array<attribute_array, 16> attributes{};
+  std::array<attribute_array, vertex_attrib_capacity> attributes{};
   pixel_store pack{};
   pixel_store unpack{};
   std::vector<std::byte> copy{};
