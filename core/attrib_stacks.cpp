@@ -13,15 +13,12 @@ void pop_server_entry() {
   stack.pop_back();
 }
 
+// GLES knows only the alignments.
 void restore_pixel_store(const client_attrib_entry& entry) {
   glPixelStorei(GL_PACK_ALIGNMENT, entry.pack.alignment);
   glPixelStorei(GL_UNPACK_ALIGNMENT, entry.unpack.alignment);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, entry.unpack.row_length);
-  glPixelStorei(GL_UNPACK_SKIP_PIXELS, entry.unpack.skip_pixels);
-  glPixelStorei(GL_UNPACK_SKIP_ROWS, entry.unpack.skip_rows);
-  glPixelStorei(GL_PACK_ROW_LENGTH, entry.pack.row_length);
-  glPixelStorei(GL_PACK_SKIP_PIXELS, entry.pack.skip_pixels);
-  glPixelStorei(GL_PACK_SKIP_ROWS, entry.pack.skip_rows);
+  current_state->pack = entry.pack;
+  current_state->unpack = entry.unpack;
 }
 
 // The arrays and their enables reach GLES only with a draw, so that assigning them is enough.

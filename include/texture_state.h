@@ -61,6 +61,7 @@ struct texture_object {
   bool npot_adjust = false;  // the image fills only a corner of the GLES texture
   std::array<float, 2> adjust{1, 1};
   std::vector<GLubyte> copy{};  // level 0 as RGBA bytes, under ZURUZ_TEXCOPY
+  bool was_attached = false;    // drawing may change it at any time, so it keeps no copy
   std::array<texture_level, texture_level_capacity> levels{};
   bool min_filter_given = false;
   GLenum gles_min_filter = GL_NEAREST_MIPMAP_LINEAR;  // as GLES has it

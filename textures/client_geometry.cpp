@@ -32,11 +32,6 @@ Byte* first_pixel(Void* base, const client_extent& extent) {
 
 }  // namespace
 
-bool client_extent::fits_in_buffer(const void* offset, std::size_t buffer_size) const {
-  const auto start = reinterpret_cast<std::uintptr_t>(offset);
-  return start <= buffer_size && bytes_needed <= buffer_size - start;
-}
-
 image_view client_image::view(const void* base) const {
   return {first_pixel<const std::uint8_t>(base, *this), width, height, encoding, row_stride};
 }

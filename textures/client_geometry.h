@@ -13,9 +13,6 @@ struct client_extent {
   std::size_t first_byte = 0;    // after the skipped rows and pixels
   std::size_t row_stride = 0;    // under the row length and the alignment
   std::size_t bytes_needed = 0;  // up to the last pixel, with no padding after it; 0 for an empty image
-
-  // Whether a pixel buffer holds the image when the application's pointer is the offset into it.
-  bool fits_in_buffer(const void* offset, std::size_t buffer_size) const;
 };
 
 struct client_image : client_extent {

@@ -41,7 +41,6 @@ void adapt_for_rendering(texture_object& texture) {
     std::puts("ZURUZ: Resize to POT dimension texture for FBO");
     reallocate(texture, rounded);
   }
-  texture.copy.clear();  // drawing would leave it behind
 }
 
 // What a name and a level come to in GLES.
@@ -60,6 +59,8 @@ attached_image level_zero_of(GLuint name) {
     return {name};
   }
   texture_object& texture = found->second;
+  texture.was_attached = true;
+  texture.copy = std::vector<GLubyte>{};
   adapt_for_rendering(texture);
   return {texture.gles_name, texture.nwidth, texture.nheight, fbo_attachment{name, texture.width, texture.height}};
 }

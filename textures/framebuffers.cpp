@@ -75,6 +75,12 @@ void fbo_set_attachment(GLuint framebuffer, const fbo_attachment& attachment) {
 
 void fbo_remove_attachment(GLuint framebuffer) { current_state->fbo_attachments.erase(gles_name_of(framebuffer)); }
 
+void fbo_forget_texture(GLuint name) {
+  for (auto& [framebuffer, attachment] : current_state->fbo_attachments) {
+    if (framebuffer != current_state->main_fbo && attachment.texture == name) attachment.texture = 0;
+  }
+}
+
 void fbo_delete_depth_stand_in(GLuint framebuffer) {
   if (const auto stand_in = current_state->depth_stand_ins.extract(framebuffer)) {
     gles_delete_renderbuffer(stand_in.mapped());

@@ -38,6 +38,9 @@ std::optional<fbo_attachment> fbo_find_attachment(GLuint framebuffer);
 void fbo_set_attachment(GLuint framebuffer, const fbo_attachment& attachment);
 void fbo_remove_attachment(GLuint framebuffer);
 
+// For a name that is being deleted. The framebuffers that have its image attached still know the size.
+void fbo_forget_texture(GLuint name);
+
 // Deletes the renderbuffer that was attached for a depth texture, if the framebuffer has one.
 void fbo_delete_depth_stand_in(GLuint framebuffer);
 

@@ -1,18 +1,10 @@
 // glPixelTransfer, glPixelZoom and the pixel maps. Of the maps, only those of colour indices are kept.
 #include "geometry/recording.h"
-#include "geometry/state_records.h"
 #include "textures/client_pixels.h"
+#include "textures/raster.h"
 
 namespace tarno {
 namespace {
-
-bool record_raster_op(raster_operation operation, const vec3& values, GLenum pname = 0) {
-  recorded_state* block = list_or_flush(stage_raster);
-  if (block == nullptr) return false;
-  draw_list_set_raster_op(*block, operation, values, pname);
-  set_error(GL_NO_ERROR);
-  return true;
-}
 
 // Records the outcome of the call. Nothing for an unknown map, and for one that isn't kept.
 std::optional<index_map> pixel_map_lookup(GLenum map) {

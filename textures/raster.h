@@ -1,9 +1,13 @@
 // Bitmaps and images at the raster position.
 #pragma once
 
+#include "draw_list.h"
 #include "raster_state.h"
 
 namespace tarno {
+
+// The recording rule of the raster position, the pixel zoom and the pixel transfer. True: the call is done.
+bool record_raster_op(raster_operation operation, const vec3& values, GLenum pname = 0);
 
 // Draws the bitmaps that wait in the raster buffer. Recording and the error state are left as they are.
 void raster_flush();

@@ -7,14 +7,6 @@
 namespace tarno {
 namespace {
 
-bool record_position(raster_operation operation, const vec3& position) {
-  recorded_state* block = list_or_flush(stage_raster);
-  if (block == nullptr) return false;
-  draw_list_set_raster_op(*block, operation, position);
-  set_error(GL_NO_ERROR);
-  return true;
-}
-
 void set_raster_position(float x, float y, float z) {
   current_state->raster_x = x;
   current_state->raster_y = y;
@@ -22,12 +14,21 @@ void set_raster_position(float x, float y, float z) {
 }
 
 }  // namespace
+
+bool record_raster_op(raster_operation operation, const vec3& values, GLenum pname) {
+  recorded_state* block = list_or_flush(stage_raster);
+  if (block == nullptr) return false;
+  draw_list_set_raster_op(*block, operation, values, pname);
+  set_error(GL_NO_ERROR);
+  return true;
+}
+
 }  // namespace tarno
 
 using namespace tarno;
 
 extern "C" void glRasterPos3f(GLfloat x, GLfloat y, GLfloat z) {
-  if (record_position(raster_operation::raster_pos, {x, y, z})) return;
+  if (record_raster_op(raster_operation::raster_pos, {x, y, z})) return;
   const vec4 clip = vector3_mul_matrix({x, y, z}, current_mvp_matrix());
   const viewport_state& viewport = current_viewport();
 
@@ -39,7 +40,7 @@ extern "C" void glRasterPos3f(GLfloat x, GLfloat y, GLfloat z) {
 }
 
 extern "C" void glWindowPos3f(GLfloat x, GLfloat y, GLfloat z) {
-  if (record_position(raster_operation::window_pos, {x, y, z})) return;
+  if (record_raster_op(raster_operation::window_pos, {x, y, z})) return;
   const viewport_state& viewport = current_viewport();
   set_raster_position(x - static_cast<float>(viewport.viewport_x), y - static_cast<float>(viewport.viewport_y), z);
 }

@@ -33,11 +33,13 @@ image_view recorded_pixels(const void* pixels, int width, int height, pixel_enco
 
 void replay_tex_image(GLenum target, GLint level, GLenum internal_format, GLsizei width, GLsizei height,
                       GLint /*border*/, GLenum format, GLenum type, const void* pixels) {
+  flush_drawing();
   tex_image(target, level, internal_format, recorded_pixels(pixels, width, height, {format, type}));
 }
 
 void replay_tex_sub_image(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
                           GLenum type, const void* pixels) {
+  flush_drawing();
   tex_sub_image(target, level, x, y, recorded_pixels(pixels, width, height, {format, type}));
 }
 

@@ -34,7 +34,7 @@ image_span copy_of(texture_object& texture) {
 
 void replace_copy(texture_face face, const image_view& pixels) {
   face.texture.copy = std::vector<GLubyte>{};
-  if (!configuration.tex_copy || face.target != GL_TEXTURE_2D) return;
+  if (!configuration.tex_copy || face.target != GL_TEXTURE_2D || face.texture.was_attached) return;
   if (std::max(pixels.width, pixels.height) > largest_copied_side) return;
   face.texture.copy.resize(std::size_t{4} * pixels.width * pixels.height);
   if (pixels.pixels && !pixel_convert(pixels, copy_of(face.texture), *current_state)) {

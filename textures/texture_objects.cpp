@@ -4,6 +4,7 @@
 #include "fixedfunc/fpe/hooks.h"
 #include "geometry/recording.h"
 #include "geometry/state_records.h"
+#include "textures/framebuffers.h"
 
 namespace tarno {
 namespace {
@@ -79,8 +80,10 @@ texture_slot slot_of_target(GLenum target) {
 texture_object& texture_get(GLenum target, GLuint name) {
   if (name == 0) return default_texture(target);
   const auto [entry, created] = current_state->texture_map.try_emplace(name);
-  if (created) initialise(entry->second, name, generate_gles_texture(), target);
-  return entry->second;
+  texture_object& texture = entry->second;
+  if (created) initialise(texture, name, generate_gles_texture(), target);
+  if (texture.target == 0) texture.target = target;
+  return texture;
 }
 
 texture_object& bound_texture_of(GLenum target) { return bound_texture_on(current_state->active_texture, target); }
@@ -189,6 +192,7 @@ extern "C" void glDeleteTextures(GLsizei n, const GLuint* textures) {
     const auto entry = map.find(name);
     if (entry == map.end()) continue;
     unbind_everywhere(entry->second);
+    fbo_forget_texture(name);
     hand_error_to_gles();
     delete_gles_texture(entry->second.gles_name);
     map.erase(entry);

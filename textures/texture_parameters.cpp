@@ -126,10 +126,13 @@ bool is_mipmap_filter(GLenum filter) {
 
 void fit_parameters_to_image(texture_object& texture, GLenum target, bool was_limited) {
   const bool clamp = has_limited_size(texture) || target == GL_TEXTURE_RECTANGLE_ARB;
-  if (clamp) texture.wrap_s = texture.wrap_t = GL_CLAMP_TO_EDGE;
+  const auto fitted = [clamp](GLenum wrap) -> GLenum {
+    if (clamp) return GL_CLAMP_TO_EDGE;
+    return wrap != 0 ? wrap : GL_REPEAT;
+  };
   if (clamp || was_limited) {
-    send_parameter(target, GL_TEXTURE_WRAP_S, texture.wrap_s != 0 ? texture.wrap_s : GL_REPEAT);
-    send_parameter(target, GL_TEXTURE_WRAP_T, texture.wrap_t != 0 ? texture.wrap_t : GL_REPEAT);
+    send_parameter(target, GL_TEXTURE_WRAP_S, fitted(texture.wrap_s));
+    send_parameter(target, GL_TEXTURE_WRAP_T, fitted(texture.wrap_t));
   }
   update_min_filter(texture, target);
 }

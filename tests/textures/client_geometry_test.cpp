@@ -49,15 +49,6 @@ TEST(client_geometry, negative_and_overflowing_sizes_are_refused) {
   EXPECT_FALSE(client_image_of({}, 1, 1, {GL_RGBA, GL_FIXED}));
 }
 
-TEST(client_geometry, a_buffer_must_hold_the_offset_and_the_last_pixel) {
-  const auto fits = [](std::uintptr_t offset, std::size_t size) {
-    return client_image_of({}, 3, 2, rgb8)->fits_in_buffer(reinterpret_cast<const void*>(offset), size);
-  };
-  EXPECT_TRUE(fits(4, 25));
-  EXPECT_FALSE(fits(5, 25));
-  EXPECT_FALSE(fits(UINTPTR_MAX - 3, 25));
-}
-
 TEST(client_geometry, bitmaps_skip_bits_in_either_order) {
   const byte_vector memory{0, 0, 0, 0, 0, 0b0000'0010, 0b1000'0000, 0, 0, 0b1000'0001, 0b0000'0001};
   for (const bool lsb_first : {false, true}) {

@@ -117,6 +117,46 @@ SCENE(blits_within_the_window_and_through_a_renderbuffer) {
   glDeleteFramebuffers(1, &framebuffer);
 }
 
+SCENE(a_blit_reads_the_attached_texture_after_its_name_has_gone_to_another) {
+  const GLuint name = 7;
+  const auto upload = [&](const std::vector<GLubyte>& pixels) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  };
+  upload(noise(1024));
+  const GLuint framebuffer = make_framebuffer(name);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteTextures(1, &name);
+  upload(std::vector<GLubyte>(1024, 255));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  blit({0, 0, 16, 16}, {0, 0, 64, 64});
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+SCENE(copies_and_uploads_in_a_list_keep_their_place_among_text_and_boxes) {
+  const GLuint copy = make_texture(32, 32);
+  const GLuint target = make_texture(32, 32, GL_RGBA, noise(32 * 32 * 4).data());
+  make_framebuffer(target);
+  use_pixel_coordinates();
+  glNewList(1, GL_COMPILE);
+  glWindowPos2i(2, 6);
+  draw_glyph();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 16, 12, GL_RGBA, GL_UNSIGNED_BYTE, std::vector<GLubyte>(16 * 12 * 4).data());
+  glColor3f(1, 0, 0);
+  draw_box(10, 10, 12, 4);
+  glColor3f(0, 1, 0);
+  glWindowPos2i(12, 6);
+  draw_glyph();
+  glBindTexture(GL_TEXTURE_2D, copy);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, 32, 32);
+  draw_glyph();
+  glEndList();
+  glCallList(1);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  draw_textured_box(copy, 0, 0, 64, 64);
+  draw_textured_box(target, 64, 64, 64, 64);
+}
+
 SCENE(copies_into_textures) {
   use_pixel_coordinates();
   glPixelStorei(GL_PACK_ALIGNMENT, 8);

@@ -113,6 +113,15 @@ SCENE(bitmaps_under_the_pixel_store) {
   glBitmap(30, 15, 0, 0, 40, 0, reinterpret_cast<const GLubyte*>(32));
 }
 
+SCENE(the_bit_order_comes_back_with_the_client_attributes) {
+  glPixelStorei(GL_UNPACK_LSB_FIRST, GL_TRUE);
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+  glPopClientAttrib();
+  glWindowPos2i(10, 10);
+  draw_glyph();
+}
+
 SCENE(pixels_under_the_pixel_store) {
   const std::vector<GLubyte> bytes = noise(5000);
   int x = 2;

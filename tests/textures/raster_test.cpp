@@ -71,6 +71,22 @@ TEST(bitmaps, a_line_of_text_costs_one_upload_and_one_draw) {
   EXPECT_EQ(count_calls("glCreateProgram"), 0);
 }
 
+TEST(bitmaps, glyphs_that_save_the_pixel_store_still_share_one_upload_and_one_draw) {
+  for (const char* mode : {"ZURUZ_BATCH=0", "ZURUZ_BATCH=1"}) {
+    run_in_child({mode}, [] {
+      for (int i = 0; i < 4; ++i) {
+        glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glBitmap(8, letter_f.size(), 0, 0, 10, 0, letter_f.data());
+        glPopClientAttrib();
+      }
+      glFlush();
+      EXPECT_EQ(count_calls("glTexSubImage2D"), 1);
+      EXPECT_EQ(count_calls("glDrawArrays"), 1);
+    });
+  }
+}
+
 TEST(bitmaps, are_zoomed_and_mirrored_and_leave_nothing_behind) {
   const auto rows = watch_uploads();
   const std::vector<GLubyte> corner{0x80, 0, 0, 0, 0xC0};  // exactly as long as its two rows

@@ -56,8 +56,10 @@ TEST(read_pixels, a_pack_buffer_takes_what_fits_it_exactly) {
   glBindBuffer(GL_PIXEL_PACK_BUFFER, 1);
   std::vector<GLubyte> bytes(8);
   glBufferData(GL_PIXEL_PACK_BUFFER, 8, bytes.data(), GL_STREAM_READ);
-  glReadPixels(0, 0, 1, 2, GL_RGB, GL_UNSIGNED_BYTE, reinterpret_cast<void*>(2));
-  EXPECT_EQ(glGetError(), GL_INVALID_OPERATION);
+  for (const std::uintptr_t offset : {std::uintptr_t{2}, std::uintptr_t{UINTPTR_MAX - 3}}) {
+    glReadPixels(0, 0, 1, 2, GL_RGB, GL_UNSIGNED_BYTE, reinterpret_cast<void*>(offset));
+    EXPECT_EQ(glGetError(), GL_INVALID_OPERATION);
+  }
   glReadPixels(0, 0, 1, 2, GL_RGB, GL_UNSIGNED_BYTE, reinterpret_cast<void*>(1));
   glGetBufferSubData(GL_PIXEL_PACK_BUFFER, 0, 8, bytes.data());
   EXPECT_THAT(bytes, ElementsAreArray({0, 255, 255, 255, 0, 255, 255, 255}));
@@ -90,6 +92,15 @@ TEST(get_tex_image, shows_what_was_drawn_and_not_the_kept_copy) {
   glClearColor(1, 1, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   EXPECT_EQ(texture_image(0), std::vector<GLubyte>(16, 255));
+}
+
+TEST(get_tex_image, shows_what_was_drawn_after_an_attached_texture_was_resized) {
+  configuration.tex_copy = 1;
+  make_framebuffer(make_texture(2, 2));
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glClearColor(1, 1, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  EXPECT_EQ(texture_image(0), std::vector<GLubyte>(64, 255));
 }
 
 TEST(get_compressed_tex_image, writes_the_reported_size_in_blocks_that_upload_again) {
@@ -138,6 +149,38 @@ TEST(bitmaps, are_drawn_under_the_colour_mask_of_their_time) {
   const picture frame = read_frame();
   EXPECT_TRUE(same_color(frame.at(4, 0), {255, 255, 255, 255}));
   EXPECT_TRUE(same_color(frame.at(12, 0), {255, 0, 0, 255}));
+}
+
+TEST(framebuffers, attaching_a_shrunk_cube_map_leaves_other_textures_alone) {
+  const GLuint flat = make_texture(2, 2, GL_RGBA, noise(16).data());
+  configuration.shrink = 1;
+  GLuint cube_map = 0;
+  glGenTextures(1, &cube_map);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, cube_map);
+  glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  make_framebuffer(0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X, cube_map, 0);
+  glBindTexture(GL_TEXTURE_2D, flat);
+  EXPECT_EQ(texture_image(0), noise(16));
+}
+
+// As in the default context, which is made before there is a window to ask.
+TEST(framebuffers, work_before_the_first_viewport) {
+  static_cast<viewport_state&>(*current_state) = {};
+  current_state->main_fb_width = current_state->main_fb_height = 0;
+  make_framebuffer(make_texture(16, 16));
+  glPushAttrib(GL_VIEWPORT_BIT);
+  glViewport(0, 0, 16, 16);
+  glColor3f(1, 0, 0);
+  glRectf(0, 0, 1, 1);
+  glPopAttrib();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, 16, 16, 0, 0, 32, 32, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glRectf(0, 0, 1, 1);
+  const picture frame = read_frame();
+  EXPECT_TRUE(same_color(frame.at(24, 24), {255, 0, 0, 255}));
+  EXPECT_TRUE(same_color(frame.at(40, 40), {0, 0, 0, 0}));
+  EXPECT_TRUE(same_color(frame.at(120, 120), {255, 0, 0, 255}));
 }
 
 TEST(main_framebuffer, takes_the_drawing_until_it_is_blitted) {

@@ -156,6 +156,14 @@ TEST_F(texture_upload, an_odd_size_is_kept_and_clamped_until_mipmaps_are_asked_f
   EXPECT_THAT(bound_texture_of(GL_TEXTURE_2D).adjust, ElementsAre(0.625F, 0.75F));
 }
 
+TEST_F(texture_upload, a_texture_repeats_again_once_its_size_allows) {
+  bind_new_texture();
+  upload(0, 3, 3);
+  EXPECT_EQ(in_gles().parameters[GL_TEXTURE_WRAP_S], GL_CLAMP_TO_EDGE);
+  upload(0, 4, 4);
+  EXPECT_EQ(in_gles().parameters[GL_TEXTURE_WRAP_S], GL_REPEAT);
+}
+
 TEST_F(texture_upload, each_mipmap_mode_leaves_a_texture_that_gles_can_sample) {
   const std::pair<mipmap_mode, std::vector<int>> cases[] = {{mipmap_default, {10, 20, 30, 40}},
                                                             {mipmap_forced, {10, 10, 10, 10}},
