@@ -15,7 +15,12 @@ constexpr const char* end_line = "all scenes ran\n";
 
 void run_all_scenes() {
   ASSERT_FALSE(all_scenes().empty());
-  for (const auto& entry : all_scenes()) run_scene(entry.second);
+  for (const auto& entry : all_scenes()) {
+    // One scene's row lengths and array pointers don't fit the next one's memory.
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    run_scene(entry.second);
+    glPopClientAttrib();
+  }
   glFinish();
   std::fputs(end_line, stdout);
 }
