@@ -1,5 +1,7 @@
-#include "shaders/uniforms.h"
-
+// Uniform uploads through a program's value cache.
+//
+// The workers check the type and the count, record the outcome, and drop values that GLES already has; only the 4x4
+// worker sends whatever it is given. Matrices are transposed here, since GLES won't do it.
 #include "backend/gles_slot.h"
 #include "geometry/recording.h"
 #include "shaders/objects.h"
@@ -119,8 +121,6 @@ void get_uniform(GLuint name, GLint location, T* params) {
   set_error(GL_NO_ERROR);
 }
 
-}  // namespace
-
 void uniform_fv_worker(program_object& program, GLint location, int components, GLsizei count, const GLfloat* values) {
   using slot = gles_slot<decltype(glUniform1fv)>;
   static constinit std::array gles{slot{"glUniform1fv", silent}, slot{"glUniform2fv", silent},
@@ -153,6 +153,7 @@ void uniform_matrix4fv_worker(program_object& program, GLint location, GLsizei c
   upload_matrices<4>(gles, program, location, count, transpose, values);
 }
 
+}  // namespace
 }  // namespace tarno
 
 using namespace tarno;
