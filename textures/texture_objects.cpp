@@ -65,6 +65,18 @@ void select_unit(int unit) {
 
 bool is_texture_unit(GLenum texture) { return texture - GL_TEXTURE0 < texture_unit_capacity; }
 
+// Proxies and cube faces are targets of uploads and queries, never of a binding.
+bool is_bind_target(GLenum target) {
+  switch (target) {
+    case GL_TEXTURE_1D:
+    case GL_TEXTURE_2D:
+    case GL_TEXTURE_3D:
+    case GL_TEXTURE_RECTANGLE_ARB:
+    case GL_TEXTURE_CUBE_MAP: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 texture_slot slot_of_target(GLenum target) {
@@ -159,7 +171,9 @@ void delete_gles_texture(GLuint gles_name) {
 using namespace tarno;
 
 extern "C" void glGenTextures(GLsizei n, GLuint* textures) {
-  if (n < 1) return;
+  if (n < 0) return set_error(GL_INVALID_VALUE);
+  set_error(GL_NO_ERROR);
+  if (n == 0) return;
   flush_pending();  // a recorded bind may take a name
   std::fill_n(textures, n, 0);
   forward_to(gles_gen_textures, n, textures);
@@ -167,12 +181,10 @@ extern "C" void glGenTextures(GLsizei n, GLuint* textures) {
 }
 
 extern "C" void glBindTexture(GLenum target, GLuint texture) {
+  if (!is_bind_target(target)) return set_error(GL_INVALID_ENUM);
   set_error(GL_NO_ERROR);
-  if (target == GL_PROXY_TEXTURE_2D) {
-    flush_pending();
-  } else if (batch_drops_bind_texture(target, texture)) {
-    return;
-  } else if (recorded_state* block = list_or_flush(stage_bind_texture)) {
+  if (batch_drops_bind_texture(target, texture)) return;
+  if (recorded_state* block = list_or_flush(stage_bind_texture)) {
     return draw_list_set_bind_texture(*block, target, texture);
   }
 
@@ -185,6 +197,7 @@ extern "C" void glBindTexture(GLenum target, GLuint texture) {
 }
 
 extern "C" void glDeleteTextures(GLsizei n, const GLuint* textures) {
+  if (n < 0) return set_error(GL_INVALID_VALUE);
   flush_drawing();  // bitmaps may be on their way into one of them
   set_error(GL_NO_ERROR);
   int_map<texture_object>& map = current_state->texture_map;
@@ -205,7 +218,12 @@ extern "C" GLboolean glIsTexture(GLuint texture) {
   return current_state->texture_map.contains(texture);
 }
 
-extern "C" GLboolean glAreTexturesResident(GLsizei /*n*/, const GLuint* /*textures*/, GLboolean* /*residences*/) {
+// Every texture is resident, and then the residences are left as they are.
+extern "C" GLboolean glAreTexturesResident(GLsizei n, const GLuint* textures, GLboolean* /*residences*/) {
+  if (n < 0) return fail(GL_INVALID_VALUE, GL_FALSE);
+  flush_pending();  // a recorded bind may make a texture
+  const auto is_texture = [](GLuint name) { return current_state->texture_map.contains(name); };
+  if (!std::ranges::all_of(values_at(textures, n), is_texture)) return fail(GL_INVALID_VALUE, GL_FALSE);
   set_error(GL_NO_ERROR);
   return GL_TRUE;
 }

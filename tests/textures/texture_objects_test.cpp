@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "tests/textures/texture_fixture.h"
@@ -93,6 +94,51 @@ TEST_F(texture_objects, a_bad_unit_or_pixel_store_value_changes_nothing) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   EXPECT_EQ(current_state->active_texture + current_state->client_active_texture + current_state->unpack.row_length, 0);
   EXPECT_EQ(count_calls("glPixelStorei") + count_calls("glActiveTexture"), 0);
+}
+
+TEST_F(texture_objects, a_bad_count_target_or_name_changes_nothing) {
+  glBindTexture(GL_TEXTURE_2D, 5);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, 6);
+  const auto bindings = current_state->bound_texture;
+  const std::size_t texture_count = current_state->texture_map.size();
+  std::array<GLuint, 2> names{5, 6};
+  std::array<GLboolean, 2> residences{7, 7};
+  const std::pair<std::function<void()>, GLenum> cases[] = {
+      {[&] { glGenTextures(-1, names.data()); }, GL_INVALID_VALUE},
+      {[&] { glDeleteTextures(-1, names.data()); }, GL_INVALID_VALUE},
+      {[&] { EXPECT_FALSE(glAreTexturesResident(-1, names.data(), residences.data())); }, GL_INVALID_VALUE},
+      {[&] {
+         EXPECT_FALSE(glAreTexturesResident(2, std::array<GLuint, 2>{5, 9}.data(), residences.data()));
+       },
+       GL_INVALID_VALUE},
+      {[&] { EXPECT_FALSE(glAreTexturesResident(1, std::array<GLuint, 1>{0}.data(), residences.data())); },
+       GL_INVALID_VALUE},
+      {[] { glBindTexture(0x1234, 7); }, GL_INVALID_ENUM},
+      {[] { glBindTexture(GL_PROXY_TEXTURE_2D, 7); }, GL_INVALID_ENUM},
+      {[] { glBindTexture(GL_TEXTURE_CUBE_MAP_POSITIVE_X, 7); }, GL_INVALID_ENUM},
+      {[] {
+         glNewList(1, GL_COMPILE);
+         glBindTexture(0x1234, 7);
+       },
+       GL_INVALID_ENUM},
+  };
+  for (const auto& [call, error] : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << &call - &cases[0].first);
+    clear_gles_calls();
+    call();
+    EXPECT_THAT(gles_calls(), IsEmpty());
+    EXPECT_EQ(glGetError(), error);
+    EXPECT_EQ(current_state->bound_texture, bindings);
+    EXPECT_EQ(current_state->texture_map.size(), texture_count);
+  }
+  glEndList();
+  glCallList(1);
+  EXPECT_EQ(current_state->bound_texture, bindings);
+  EXPECT_EQ(names, (std::array<GLuint, 2>{5, 6}));
+  EXPECT_EQ(residences, (std::array<GLboolean, 2>{7, 7}));
+
+  EXPECT_TRUE(glAreTexturesResident(2, names.data(), residences.data()));
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
 }
 
 TEST_F(texture_objects, parameters_are_rewritten_dropped_or_forwarded) {
