@@ -20,7 +20,7 @@ bool store_fog_parameter(GLenum pname, const GLfloat* params) {
   const float value = params[0];
   switch (pname) {
     case GL_FOG_MODE: return store_changed(fog.fog_mode, enum_of(value));
-    case GL_FOG_DENSITY: return store_changed_unless(value < 0, fog.fog_density, value);
+    case GL_FOG_DENSITY: return store_changed_unless(!(value >= 0), fog.fog_density, value);
     case GL_FOG_START: return store_changed(fog.fog_start, value);
     case GL_FOG_END: return store_changed(fog.fog_end, value);
     case GL_FOG_COLOR: return store_changed(fog.fog_color, read_floats<4>(params));

@@ -20,7 +20,8 @@ bool store_position(int index, const vec4& position) {
 }
 
 bool store_spot_cutoff(int index, float cutoff) {
-  if (cutoff < 0 || (cutoff > max_spot_cutoff && cutoff != no_spot_cutoff)) return fail(GL_INVALID_VALUE, false);
+  const bool in_range = (cutoff >= 0 && cutoff <= max_spot_cutoff) || cutoff == no_spot_cutoff;  // NaN is in none
+  if (!in_range) return fail(GL_INVALID_VALUE, false);
   write_key(key_field::light_spot, index, cutoff != no_spot_cutoff);
   return store_changed(current_state->lights[index].spot_cutoff, cutoff);
 }
@@ -38,11 +39,11 @@ bool store_light_parameter(int index, GLenum pname, const GLfloat* params) {
     case GL_SPOT_DIRECTION:
       return store_changed(light.spot_direction, vector3_mul_matrix3_of4(read_floats<3>(params), modelview));
     case GL_SPOT_EXPONENT:
-      return store_changed_unless(value < 0 || value > max_spot_exponent, light.spot_exponent, value);
+      return store_changed_unless(!(value >= 0 && value <= max_spot_exponent), light.spot_exponent, value);
     case GL_SPOT_CUTOFF: return store_spot_cutoff(index, value);
-    case GL_CONSTANT_ATTENUATION: return store_changed_unless(value < 0, light.constant_attenuation, value);
-    case GL_LINEAR_ATTENUATION: return store_changed_unless(value < 0, light.linear_attenuation, value);
-    case GL_QUADRATIC_ATTENUATION: return store_changed_unless(value < 0, light.quadratic_attenuation, value);
+    case GL_CONSTANT_ATTENUATION: return store_changed_unless(!(value >= 0), light.constant_attenuation, value);
+    case GL_LINEAR_ATTENUATION: return store_changed_unless(!(value >= 0), light.linear_attenuation, value);
+    case GL_QUADRATIC_ATTENUATION: return store_changed_unless(!(value >= 0), light.quadratic_attenuation, value);
     default: return true;
   }
 }

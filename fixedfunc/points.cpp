@@ -20,11 +20,11 @@ bool store_point_parameter(GLenum pname, const GLfloat* params) {
   point_state& points = *current_state;
   const float value = params[0];
   switch (pname) {
-    case GL_POINT_SIZE_MIN: return store_changed_unless(value < 0, points.point_size_min, value);
-    case GL_POINT_SIZE_MAX: return store_changed_unless(value < 0, points.point_size_max, value);
-    case GL_POINT_FADE_THRESHOLD_SIZE: return store_changed_unless(value < 0, points.point_fade_threshold, value);
+    case GL_POINT_SIZE_MIN: return store_changed_unless(!(value >= 0), points.point_size_min, value);
+    case GL_POINT_SIZE_MAX: return store_changed_unless(!(value >= 0), points.point_size_max, value);
+    case GL_POINT_FADE_THRESHOLD_SIZE: return store_changed_unless(!(value >= 0), points.point_fade_threshold, value);
     case GL_POINT_DISTANCE_ATTENUATION:
-      if (value < 0) return fail(GL_INVALID_VALUE, false);
+      if (!(value >= 0)) return fail(GL_INVALID_VALUE, false);
       return store_changed(points.point_attenuation, read_floats<3>(params));
     case GL_POINT_SPRITE_COORD_ORIGIN: return store_sprite_origin(enum_of(value));
     default: return true;

@@ -116,6 +116,16 @@ TEST(setters, refuse_values_out_of_range_and_change_nothing) {
                   CALL(glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 3))});
 }
 
+TEST(setters, refuse_nan_wherever_a_range_is_checked) {
+  expect_refused(
+      GL_INVALID_VALUE,
+      {CALL(glLightf(GL_LIGHT1, GL_SPOT_EXPONENT, NAN)), CALL(glLightf(GL_LIGHT1, GL_SPOT_CUTOFF, NAN)),
+       CALL(glLightf(GL_LIGHT1, GL_CONSTANT_ATTENUATION, NAN)), CALL(glLightf(GL_LIGHT1, GL_LINEAR_ATTENUATION, NAN)),
+       CALL(glLightf(GL_LIGHT1, GL_QUADRATIC_ATTENUATION, NAN)), CALL(glFogf(GL_FOG_DENSITY, NAN)),
+       CALL(glPointParameterf(GL_POINT_SIZE_MIN, NAN)), CALL(glPointParameterf(GL_POINT_SIZE_MAX, NAN)),
+       CALL(glPointParameterf(GL_POINT_FADE_THRESHOLD_SIZE, NAN))});
+}
+
 TEST(setters, some_are_refused_between_begin_and_end) {
   const std::vector<float> before = snapshot();
   for (const named_call& refused :
