@@ -60,11 +60,24 @@ void restore_fog(const server_attrib_entry& entry) {
   glFogf(GL_FOG_MODE, static_cast<GLfloat>(entry.fog.fog_mode));
 }
 
-constexpr std::array<GLenum, saved_hint_count> saved_hints{
-    GL_PERSPECTIVE_CORRECTION_HINT, GL_POINT_SMOOTH_HINT,   GL_LINE_SMOOTH_HINT,      GL_FOG_HINT,
-    GL_GENERATE_MIPMAP_HINT,        GL_SHRINK_HINT_TARNO,   GL_ALPHA_HACK_HINT_TARNO, GL_RECYCLE_FBO_HINT_TARNO,
-    GL_MIPMAP_HINT_TARNO,           GL_TEX_DUMP_HINT_TARNO, GL_COPY_HINT_TARNO,       GL_NO_LUM_ALPHA_HINT_TARNO,
-    GL_BLEND_HACK_HINT_TARNO,       GL_BATCH_HINT_TARNO,    GL_NO_ERROR_HINT_TARNO};
+constexpr std::array<GLenum, saved_hint_count> saved_hints{GL_PERSPECTIVE_CORRECTION_HINT,
+                                                           GL_POINT_SMOOTH_HINT,
+                                                           GL_LINE_SMOOTH_HINT,
+                                                           GL_POLYGON_SMOOTH_HINT,
+                                                           GL_FOG_HINT,
+                                                           GL_TEXTURE_COMPRESSION_HINT,
+                                                           GL_FRAGMENT_SHADER_DERIVATIVE_HINT,
+                                                           GL_GENERATE_MIPMAP_HINT,
+                                                           GL_SHRINK_HINT_TARNO,
+                                                           GL_ALPHA_HACK_HINT_TARNO,
+                                                           GL_RECYCLE_FBO_HINT_TARNO,
+                                                           GL_MIPMAP_HINT_TARNO,
+                                                           GL_TEX_DUMP_HINT_TARNO,
+                                                           GL_COPY_HINT_TARNO,
+                                                           GL_NO_LUM_ALPHA_HINT_TARNO,
+                                                           GL_BLEND_HACK_HINT_TARNO,
+                                                           GL_BATCH_HINT_TARNO,
+                                                           GL_NO_ERROR_HINT_TARNO};
 
 GLint hint_mode(GLenum target) {
   GLint mode = GL_DONT_CARE;

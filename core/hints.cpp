@@ -35,15 +35,27 @@ const private_hint* find_private_hint(GLenum target) {
   return found != std::end(private_hints) ? found : nullptr;
 }
 
-GLenum* find_gles1_hint(GLenum target) {
+// The hints that the layer keeps itself. GLES 1.1 knows the first four too.
+GLenum* find_kept_hint(GLenum target) {
+  hint_state& hints = *current_state;
   switch (target) {
-    case GL_PERSPECTIVE_CORRECTION_HINT: return &current_state->perspective_correction_hint;
-    case GL_POINT_SMOOTH_HINT: return &current_state->point_smooth_hint;
-    case GL_LINE_SMOOTH_HINT: return &current_state->line_smooth_hint;
-    case GL_FOG_HINT: return &current_state->fog_hint;
+    case GL_PERSPECTIVE_CORRECTION_HINT: return &hints.perspective_correction_hint;
+    case GL_POINT_SMOOTH_HINT: return &hints.point_smooth_hint;
+    case GL_LINE_SMOOTH_HINT: return &hints.line_smooth_hint;
+    case GL_FOG_HINT: return &hints.fog_hint;
+    case GL_POLYGON_SMOOTH_HINT: return &hints.polygon_smooth_hint;
+    case GL_TEXTURE_COMPRESSION_HINT: return &hints.texture_compression_hint;
+    case GL_FRAGMENT_SHADER_DERIVATIVE_HINT: return &hints.fragment_shader_derivative_hint;
     default: return nullptr;
   }
 }
+
+bool known_to_gles1(GLenum target) {
+  return target == GL_PERSPECTIVE_CORRECTION_HINT || target == GL_POINT_SMOOTH_HINT || target == GL_LINE_SMOOTH_HINT ||
+         target == GL_FOG_HINT;
+}
+
+bool is_hint_mode(GLenum mode) { return mode == GL_DONT_CARE || mode == GL_FASTEST || mode == GL_NICEST; }
 
 void set_private_hint(const private_hint& hint, GLenum mode) {
   if (mode > hint.max_mode) return set_error(GL_INVALID_ENUM);
@@ -55,7 +67,7 @@ void set_private_hint(const private_hint& hint, GLenum mode) {
 }  // namespace
 
 std::optional<GLenum> query_hint(GLenum target) {
-  if (const GLenum* mode = find_gles1_hint(target)) return *mode;
+  if (const GLenum* mode = find_kept_hint(target)) return *mode;
   const private_hint* hint = find_private_hint(target);
   if (hint == nullptr || !hint->readable) return std::nullopt;
   return configuration.*hint->option;
@@ -72,12 +84,13 @@ extern "C" void glHint(GLenum target, GLenum mode) {
   gles.resolve();
   if (const private_hint* hint = find_private_hint(target)) return set_private_hint(*hint, mode);
 
-  // The point hint is for GLES to judge: GLES 2.0 refuses it, so that it stays as it is there.
-  GLenum* stored = find_gles1_hint(target);
-  const bool judged_by_gles = stored == nullptr || target == GL_POINT_SMOOTH_HINT;
-  const bool accepted = mode >= GL_DONT_CARE && mode <= GL_NICEST && (on_gles1() || !judged_by_gles);
-  if (stored != nullptr && accepted) *stored = mode;
-  if (judged_by_gles) return forward_to(gles, target, mode);
+  // GLES would refuse what it doesn't know, and its error would then wait for some later call.
+  GLenum* stored = find_kept_hint(target);
+  if ((stored == nullptr && target != GL_GENERATE_MIPMAP_HINT) || !is_hint_mode(mode)) {
+    return set_error(GL_INVALID_ENUM);
+  }
+  if (stored == nullptr) return forward_to(gles, target, mode);
+  *stored = mode;
   set_error(GL_NO_ERROR);
-  if (on_gles1()) gles(target, mode);
+  if (on_gles1() && known_to_gles1(target)) gles(target, mode);
 }

@@ -1,5 +1,5 @@
-// The entry points that have nothing to emulate. They check nothing, and leave the error state alone when they call
-// GLES.
+// The entry points that have nothing to emulate. They check nothing, and but for the queries leave the error state
+// alone when they call GLES.
 #include "backend/gles_slot.h"
 #include "core/parameter_counts.h"
 #include "geometry/recording.h"
@@ -31,7 +31,7 @@ template <class Slot, class Value>
 void query_bound_texture(Slot& gles, GLenum target, GLenum pname, Value* params) {
   flush_pending();
   realize_bound_texture(current_state->active_texture, target);
-  gles(gles_target_of(target), pname, params);
+  forward_to(gles, gles_target_of(target), pname, params);
 }
 
 }  // namespace
@@ -45,12 +45,12 @@ using namespace tarno;
     pass_through<name>(gles, __VA_ARGS__);                  \
   }
 
-// A query is never recorded: its pointer is good only for the time of the call.
+// A query is never recorded: its pointer is good only for the time of the call. What GLES refuses is its error.
 #define QUERY(name, parameters, ...)                        \
   extern "C" void name parameters {                         \
     static constinit gles_slot<decltype(name)> gles{#name}; \
     flush_pending();                                        \
-    gles(__VA_ARGS__);                                      \
+    forward_to(gles, __VA_ARGS__);                          \
   }
 
 #define TEXTURE_QUERY(name, Value)                                                      \

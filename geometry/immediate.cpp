@@ -58,8 +58,16 @@ inline void add_vertex(const vec4& position) {
 }
 
 inline void add_attribute(int attribute, const vec4& value) {
+  if (current_state->active_list == nullptr) {
+    // As GLES 1.1's own colour and normal would, these leave the outcome to GLES, where an error may be waiting.
+    if (attribute == attribute_color || attribute == attribute_normal) {
+      hand_error_to_gles();
+    } else {
+      set_error(GL_NO_ERROR);
+    }
+    return set_current_attribute(attribute, value);
+  }
   set_error(GL_NO_ERROR);
-  if (current_state->active_list == nullptr) return set_current_attribute(attribute, value);
   draw_list_add_attribute(*current_state->active_list, attribute, value);
 }
 

@@ -35,7 +35,7 @@ struct saved_texture_unit {
   texgen_unit texgen{};
 };
 
-inline constexpr int saved_hint_count = 15;
+inline constexpr int saved_hint_count = 18;
 
 // Only the groups in `mask` are filled.
 struct server_attrib_entry {

@@ -59,7 +59,10 @@ struct hint_state {
   GLenum perspective_correction_hint = GL_DONT_CARE;
   GLenum point_smooth_hint = GL_DONT_CARE;
   GLenum line_smooth_hint = GL_DONT_CARE;
+  GLenum polygon_smooth_hint = GL_DONT_CARE;
   GLenum fog_hint = GL_DONT_CARE;
+  GLenum texture_compression_hint = GL_DONT_CARE;
+  GLenum fragment_shader_derivative_hint = GL_DONT_CARE;
 };
 
 struct switch_state : enable_state, color_buffer_state, hint_state {

@@ -1,0 +1,127 @@
+// Bad input is refused by the layer or by GLES, and either way its error belongs to its own call: it is neither lost
+// nor left in GLES for a later, innocent call to report.
+#include "tests/core/helpers.h"
+#include "tests/support/driver.h"
+
+namespace tarno {
+namespace {
+
+// The error that a later call that hands its outcome to GLES would report.
+GLenum error_left_in_gles() { return driver::glGetError(); }
+
+// Leaves the layer holding an error of its own, already told, so that a call that forgets to report leaves GL_NO_ERROR.
+void tell_an_earlier_error() {
+  glPopAttrib();
+  ASSERT_EQ(glGetError(), GL_STACK_UNDERFLOW);
+}
+
+struct refused_call {
+  const char* text;
+  void (*make)();
+};
+
+#define REFUSED(...)                  \
+  refused_call {                      \
+#__VA_ARGS__, [] { __VA_ARGS__; } \
+  }
+
+TEST(errors, getters_report_what_gles_refuses) {
+  for (const refused_call& query : {
+         REFUSED(GLboolean b; glGetBooleanv(GL_NONE, &b)),
+             REFUSED(GLint i; glGetTexParameteriv(GL_TEXTURE_2D, GL_NONE, &i)),
+             REFUSED(GLfloat f; glGetTexParameterfv(GL_TEXTURE_2D, GL_NONE, &f)),
+       }) {
+    tell_an_earlier_error();
+    query.make();
+    EXPECT_EQ(glGetError(), GL_INVALID_ENUM) << query.text;
+    EXPECT_EQ(error_left_in_gles(), GL_NO_ERROR) << query.text;
+  }
+}
+
+std::vector<GLint> blend_state() {
+  std::vector<GLint> state;
+  for (const GLenum pname : {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA, GL_BLEND_DST_ALPHA}) {
+    state.push_back(get_integer(pname));
+  }
+  for (const GLenum pname : {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA, GL_BLEND_DST_ALPHA,
+                             GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA}) {
+    GLint value = -1;
+    driver::glGetIntegerv(pname, &value);
+    state.push_back(value);
+  }
+  return state;
+}
+
+TEST(errors, blending_refuses_unknown_factors_and_equations_and_changes_nothing) {
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ZERO);
+  glBlendEquationSeparate(GL_FUNC_SUBTRACT, GL_FUNC_ADD);
+  const std::vector<GLint> before = blend_state();
+  for (const refused_call& call : {
+           REFUSED(glBlendFunc(0x4321, GL_ONE)),
+           REFUSED(glBlendFunc(GL_ONE, 0x4321)),
+           REFUSED(glBlendFunc(GL_ONE, GL_SRC_ALPHA_SATURATE)),
+           REFUSED(glBlendFunc(GL_FUNC_ADD, GL_ONE)),
+           REFUSED(glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, 0x4321)),
+           REFUSED(glBlendFuncSeparate(GL_ONE, GL_ONE, GL_BLEND, GL_ONE)),
+           REFUSED(glBlendEquation(0x1234)),
+           REFUSED(glBlendEquation(GL_ONE)),
+           REFUSED(glBlendEquationSeparate(GL_FUNC_ADD, 0x1234)),
+           REFUSED(glBlendEquationSeparate(GL_LOGIC_OP, GL_FUNC_ADD)),
+       }) {
+    tell_an_earlier_error();
+    call.make();
+    EXPECT_EQ(glGetError(), GL_INVALID_ENUM) << call.text;
+    EXPECT_EQ(error_left_in_gles(), GL_NO_ERROR) << call.text;
+    EXPECT_EQ(blend_state(), before) << call.text;
+  }
+}
+
+TEST(errors, blending_tells_its_own_outcome) {
+  for (const refused_call& call : {
+           REFUSED(glBlendFuncSeparate(GL_SRC_ALPHA_SATURATE, GL_ONE, GL_ONE, GL_ZERO)),
+           REFUSED(glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_REVERSE_SUBTRACT)),
+           REFUSED(glBlendEquation(GL_FUNC_SUBTRACT)),
+           REFUSED(glBlendColor(0.25F, 0.5F, 0.75F, 1)),
+           REFUSED(glBlendFunc(GL_SRC_ALPHA_SATURATE, GL_ONE_MINUS_CONSTANT_ALPHA)),
+       }) {
+    glPopAttrib();  // not told, so that a call that leaves the outcome standing reports it
+    call.make();
+    EXPECT_EQ(glGetError(), GL_NO_ERROR) << call.text;
+  }
+  GLfloat color[4]{};
+  driver::glGetFloatv(GL_BLEND_COLOR, color);
+  EXPECT_EQ(color[2], 0.75F);
+}
+
+TEST(errors, hints_refuse_unknown_modes_and_targets) {
+  glHint(GL_FOG_HINT, GL_NICEST);
+  for (const refused_call& call : {
+           REFUSED(glHint(GL_FOG_HINT, 0x1234)),
+           REFUSED(glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NONE)),
+           REFUSED(glHint(GL_GENERATE_MIPMAP_HINT, GL_FOG)),
+           REFUSED(glHint(0x1234, GL_NICEST)),
+           REFUSED(glHint(GL_FOG, GL_NICEST)),
+       }) {
+    call.make();
+    EXPECT_EQ(glGetError(), GL_INVALID_ENUM) << call.text;
+    EXPECT_EQ(error_left_in_gles(), GL_NO_ERROR) << call.text;
+  }
+  EXPECT_EQ(get_integer(GL_FOG_HINT), GL_NICEST);
+  EXPECT_EQ(get_integer(GL_PERSPECTIVE_CORRECTION_HINT), GL_DONT_CARE);
+}
+
+// GLES refuses a separate stencil operation that it doesn't know, and its error waits to be asked for.
+TEST(errors, a_colour_or_normal_does_not_hide_an_error_that_waits_in_gles) {
+  for (const refused_call& call :
+       {REFUSED(glColor4f(1, 0, 0, 1)), REFUSED(glNormal3f(0, 1, 0)), REFUSED(glColor3ub(1, 2, 3)),
+        REFUSED(glNormal3fv(std::array{0.F, 0.F, 1.F}.data()))}) {
+    glStencilOpSeparate(GL_BACK, 0x1234, GL_KEEP, GL_KEEP);
+    call.make();
+    EXPECT_EQ(glGetError(), GL_INVALID_ENUM) << call.text;
+  }
+  glColor4f(0, 1, 0, 1);
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
+}
+
+}  // namespace
+}  // namespace tarno
