@@ -41,8 +41,9 @@ struct texture_object {
   int nheight = 0;
   GLenum format = GL_RGBA;  // of the data that GLES holds
   GLenum type = GL_UNSIGNED_BYTE;
-  GLenum internal_format = 0;
+  GLenum internal_format = 0;  // of level 0, as the layer holds it
   GLenum upload_format = 0;
+  GLenum given_format = 0;  // of level 0, as the application gave it
   GLenum inform = GL_RGBA;  // of an upload's first conversion
   GLenum intype = GL_UNSIGNED_BYTE;
   int shrink = 0;  // halvings of level 0

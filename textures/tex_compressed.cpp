@@ -51,13 +51,13 @@ void upload_s3tc(GLenum target, int level, GLenum format, int width, int height,
 
   texture_object& texture = bound_texture_of(target);
   texture.compressed = true;
-  texture.upload_format = format;
+  texture.upload_format = texture.given_format = format;
   texture.fpe_format = fpe_format_of(format);
 }
 
 void record_native_image(GLenum target, int level, GLenum format, int width, int height) {
   texture_object& texture = record_direct_image(target, level, width, height, format);
-  texture.upload_format = format;
+  texture.upload_format = texture.given_format = format;
   texture.compressed = texture.has_alpha = true;
 }
 

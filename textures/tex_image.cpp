@@ -11,14 +11,14 @@ namespace {
 constexpr int first_large_shrink_mode = 8;
 constexpr int large_shrink_limit = 8192;
 
-void test_proxy(int level, GLenum internal_format, int width, int height, pixel_encoding encoding) {
+void test_proxy(int level, GLenum internal_format, int width, int height) {
   if (std::min({level, width, height}) < 0) return set_error(GL_INVALID_VALUE);
   int limit = hardware_caps.max_texture_size;
   if (configuration.shrink >= first_large_shrink_mode) limit = std::min(limit, large_shrink_limit);
   limit >>= std::min(level, 31);
   proxy_width = width <= limit ? width : 0;
   proxy_height = height <= limit ? height : 0;
-  proxy_format = internal_format_to_gles(internal_format, encoding).format_class;
+  proxy_format = width <= limit && height <= limit ? internal_format : 0;
 }
 
 // Depth and stencil pixels can't be converted, but a texture can be allocated without any, to be attached later.
@@ -62,7 +62,7 @@ using namespace tarno;
 extern "C" void glTexImage2D(GLenum target, GLint level, GLint internal_format, GLsizei width, GLsizei height,
                              GLint border, GLenum format, GLenum type, const void* pixels) {
   const auto internal = static_cast<GLenum>(internal_format);
-  if (is_proxy_target(target)) return test_proxy(level, internal, width, height, {format, type});
+  if (is_proxy_target(target)) return test_proxy(level, internal, width, height);
   flush_drawing();
   if (!check_tex_image(target, level, width, height)) return;
   const auto source = pixels_to_unpack(pixels, width, height, encoding_of_image(format, type, pixels));

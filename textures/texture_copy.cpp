@@ -39,7 +39,7 @@ extern "C" void glCopyTexImage2D(GLenum target, GLint level, GLenum internalform
     static constinit gles_slot<decltype(glCopyTexImage2D)> gles{"glCopyTexImage2D"};
     if (width != 0 && height != 0) {
       texture_object& texture = record_direct_image(target, level, width, height, GL_RGB);
-      texture.internal_format = texture.upload_format = GL_RGB;
+      texture.internal_format = texture.upload_format = texture.given_format = GL_RGB;
       texture.has_alpha = false;
     }
     return copy_in_gles(gles, target, level, GLenum{GL_RGB}, x, y, width, height, border);

@@ -16,6 +16,11 @@ gles_internal_format internal_format_to_gles(GLenum internal_format, pixel_encod
 
 pixel_encoding internal_format_upload(GLenum format_class);
 
+// The components that a texture of this internal format has, as a base format: GL_ALPHA, GL_LUMINANCE,
+// GL_LUMINANCE_ALPHA, GL_INTENSITY, GL_RGB, GL_RGBA or GL_DEPTH_COMPONENT. Formats that the layer doesn't know have
+// all four colours, as they are held.
+GLenum base_format_of(GLenum internal_format);
+
 // How the texture environment reads a texture, from the internal format as the application gave it.
 texture_format_code fpe_format_of(GLenum internal_format);
 

@@ -7,6 +7,7 @@
 #include "core/enum_names.h"
 #include "geometry/recording.h"
 #include "textures/s3tc.h"
+#include "textures/texture_format.h"
 #include "textures/texture_upload.h"
 
 namespace tarno {
@@ -14,6 +15,9 @@ namespace {
 
 // What is reported when no texture is bound.
 constexpr int unbound_side = 2048;
+
+// Depth is drawn into a 16-bit renderbuffer that stands in for the texture.
+constexpr int depth_bits = 16;
 
 int proxy_side(int side, int level) { return proxy_width == 0 || proxy_height == 0 ? 0 : side_at(side, level); }
 
@@ -23,9 +27,8 @@ int texture_side(const texture_object* texture, int texture_object::*side, int l
 }
 
 GLenum reported_format(const texture_object& texture) {
-  if (texture.compressed) return texture.upload_format;
-  const GLenum s3tc_format = s3tc_format_of(texture);
-  return s3tc_format != 0 ? s3tc_format : GL_RGBA;
+  if (const GLenum s3tc_format = s3tc_format_of(texture)) return s3tc_format;
+  return texture.given_format != 0 ? texture.given_format : GL_RGBA;
 }
 
 GLint image_size(const texture_object& texture, int level) {
@@ -34,13 +37,64 @@ GLint image_size(const texture_object& texture, int level) {
   return blocks ? static_cast<GLint>(*blocks) : truncate_to(4.0 * texture.width * texture.height);
 }
 
-bool has_luminance(const texture_object& texture) {
-  return texture.internal_format == GL_LUMINANCE || texture.internal_format == GL_LUMINANCE_ALPHA;
+// `component` is named by its size.
+bool has_component(GLenum base_format, GLenum component) {
+  switch (component) {
+    case GL_TEXTURE_RED_SIZE:
+    case GL_TEXTURE_GREEN_SIZE:
+    case GL_TEXTURE_BLUE_SIZE: return base_format == GL_RGB || base_format == GL_RGBA;
+    case GL_TEXTURE_ALPHA_SIZE:
+      return base_format == GL_RGBA || base_format == GL_ALPHA || base_format == GL_LUMINANCE_ALPHA;
+    case GL_TEXTURE_LUMINANCE_SIZE: return base_format == GL_LUMINANCE || base_format == GL_LUMINANCE_ALPHA;
+    case GL_TEXTURE_INTENSITY_SIZE: return base_format == GL_INTENSITY;
+    default: return base_format == GL_DEPTH_COMPONENT;
+  }
+}
+
+// The bits that GLES holds of a component that the texture has. Luminance and intensity are held as red, or alone,
+// and so is alpha in an alpha texture.
+int stored_bits(pixel_encoding stored, GLenum component) {
+  if (component == GL_TEXTURE_DEPTH_SIZE) return depth_bits;
+  const bool alpha_is_last = stored.format != GL_ALPHA && stored.format != GL_LUMINANCE_ALPHA;
+  std::size_t channel = 0;
+  if (component == GL_TEXTURE_GREEN_SIZE) channel = 1;
+  if (component == GL_TEXTURE_BLUE_SIZE) channel = 2;
+  if (component == GL_TEXTURE_ALPHA_SIZE && alpha_is_last) channel = 3;
+  switch (stored.type) {
+    case GL_UNSIGNED_SHORT_5_6_5: return std::array{5, 6, 5, 0}[channel];
+    case GL_UNSIGNED_SHORT_4_4_4_4: return 4;
+    case GL_UNSIGNED_SHORT_5_5_5_1: return std::array{5, 5, 5, 1}[channel];
+    default: return 8;
+  }
+}
+
+// A component that the texture lacks has no bits, and nor has any of an empty level.
+int component_size(const texture_object* texture, int level, GLenum component) {
+  if (texture == nullptr || !texture->valid || !is_level_reported(*texture, level)) return 0;
+  if (!has_component(base_format_of(reported_format(*texture)), component)) return 0;
+  return stored_bits({texture->format, texture->type}, component);
+}
+
+// The size that a type goes with.
+std::optional<GLenum> size_of_type(GLenum pname) {
+  switch (pname) {
+    case GL_TEXTURE_RED_TYPE: return GL_TEXTURE_RED_SIZE;
+    case GL_TEXTURE_GREEN_TYPE: return GL_TEXTURE_GREEN_SIZE;
+    case GL_TEXTURE_BLUE_TYPE: return GL_TEXTURE_BLUE_SIZE;
+    case GL_TEXTURE_ALPHA_TYPE: return GL_TEXTURE_ALPHA_SIZE;
+    case GL_TEXTURE_LUMINANCE_TYPE: return GL_TEXTURE_LUMINANCE_SIZE;
+    case GL_TEXTURE_INTENSITY_TYPE: return GL_TEXTURE_INTENSITY_SIZE;
+    case GL_TEXTURE_DEPTH_TYPE: return GL_TEXTURE_DEPTH_SIZE;
+    default: return std::nullopt;
+  }
 }
 
 std::optional<GLint> level_parameter(GLenum target, int level, GLenum pname) {
   const bool proxy = is_proxy_target(target);
   const texture_object* texture = proxy ? nullptr : find_bound_texture(target);
+  if (const std::optional<GLenum> size = size_of_type(pname)) {
+    return component_size(texture, level, *size) != 0 ? GL_UNSIGNED_NORMALIZED : GL_NONE;
+  }
   switch (pname) {
     case GL_TEXTURE_WIDTH:
       return proxy ? proxy_side(proxy_width, level) : texture_side(texture, &texture_object::width, level);
@@ -52,19 +106,14 @@ std::optional<GLint> level_parameter(GLenum target, int level, GLenum pname) {
     case GL_TEXTURE_RED_SIZE:
     case GL_TEXTURE_GREEN_SIZE:
     case GL_TEXTURE_BLUE_SIZE:
-    case GL_TEXTURE_ALPHA_SIZE: return 8;
-    case GL_TEXTURE_LUMINANCE_SIZE: return texture && has_luminance(*texture) ? 8 : 0;
-    case GL_TEXTURE_INTENSITY_SIZE: return texture ? 32 : 0;
-    case GL_TEXTURE_DEPTH_SIZE:
+    case GL_TEXTURE_ALPHA_SIZE:
+    case GL_TEXTURE_LUMINANCE_SIZE:
+    case GL_TEXTURE_INTENSITY_SIZE:
+    case GL_TEXTURE_DEPTH_SIZE: return component_size(texture, level, pname);
     case GL_TEXTURE_DEPTH:
     case GL_TEXTURE_BORDER: return 0;
     case GL_TEXTURE_COMPRESSED: return texture && (texture->compressed || s3tc_format_of(*texture) != 0);
     case GL_TEXTURE_COMPRESSED_IMAGE_SIZE: return texture ? image_size(*texture, level) : 0;
-    case GL_TEXTURE_RED_TYPE:
-    case GL_TEXTURE_GREEN_TYPE:
-    case GL_TEXTURE_BLUE_TYPE:
-    case GL_TEXTURE_ALPHA_TYPE:
-    case GL_TEXTURE_DEPTH_TYPE: return GL_FLOAT;
     default: return std::nullopt;
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "texture_state.h"
+#include "textures/s3tc.h"
 
 namespace tarno {
 
@@ -14,10 +15,17 @@ inline bool is_level_reported(const texture_object& texture, int level) {
   return level == 0 || given || texture.mipmap_auto || texture.mipmap_need;
 }
 
-// The format that glGetCompressedTexImage writes, or 0.
+// The S3TC format that a texture reports and that glGetCompressedTexImage writes, or 0. A generic compressed format
+// has the layer choose one.
 inline GLenum s3tc_format_of(const texture_object& texture) {
-  if (texture.internal_format == GL_COMPRESSED_RGB) return GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
-  return texture.internal_format == GL_COMPRESSED_RGBA ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : 0;
+  switch (texture.given_format) {
+    case GL_COMPRESSED_RGB:
+    case GL_COMPRESSED_LUMINANCE: return GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
+    case GL_COMPRESSED_RGBA:
+    case GL_COMPRESSED_ALPHA:
+    case GL_COMPRESSED_LUMINANCE_ALPHA: return GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+    default: return is_s3tc_format(texture.given_format) ? texture.given_format : 0;
+  }
 }
 
 }  // namespace tarno

@@ -202,6 +202,7 @@ bool tex_image(GLenum target, int level, GLenum internal_format, const image_vie
     texture.fpe_format = fpe_format_of(internal_format);
     texture.internal_format = internal.internal_format;
     texture.upload_format = internal.format_class;
+    texture.given_format = internal_format;
     texture.shrink = shrink;
   }
 

@@ -212,6 +212,39 @@ SCENE(s3tc) {
   }
 }
 
+// What each format holds, reported for a texture of 8-bit pixels.
+SCENE(level_queries_answer_from_the_internal_format) {
+  const GLint formats[] = {GL_RGB,
+                           GL_RGBA,
+                           GL_RGB8,
+                           GL_RGBA8,
+                           3,
+                           4,
+                           1,
+                           2,
+                           GL_ALPHA,
+                           GL_ALPHA8,
+                           GL_LUMINANCE,
+                           GL_LUMINANCE_ALPHA,
+                           GL_LUMINANCE8_ALPHA8,
+                           GL_INTENSITY,
+                           GL_INTENSITY8};
+  const GLenum pnames[] = {GL_TEXTURE_INTERNAL_FORMAT, GL_TEXTURE_RED_SIZE,       GL_TEXTURE_GREEN_SIZE,
+                           GL_TEXTURE_BLUE_SIZE,       GL_TEXTURE_ALPHA_SIZE,     GL_TEXTURE_LUMINANCE_SIZE,
+                           GL_TEXTURE_INTENSITY_SIZE,  GL_TEXTURE_DEPTH_SIZE,     GL_TEXTURE_RED_TYPE,
+                           GL_TEXTURE_GREEN_TYPE,      GL_TEXTURE_BLUE_TYPE,      GL_TEXTURE_ALPHA_TYPE,
+                           GL_TEXTURE_LUMINANCE_TYPE,  GL_TEXTURE_INTENSITY_TYPE, GL_TEXTURE_DEPTH_TYPE};
+  for (const GLint format : formats) {
+    use_new_texture();
+    glTexImage2D(GL_TEXTURE_2D, 0, format, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, noise(64).data());
+    for (const GLenum pname : pnames) {
+      GLint value = -1;
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, pname, &value);
+      report_number(value);
+    }
+  }
+}
+
 // Each level of a 32x8 texture has one colour.
 void upload_levels(std::initializer_list<int> levels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

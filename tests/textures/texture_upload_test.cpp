@@ -269,6 +269,54 @@ TEST_F(texture_upload, s3tc_is_decoded_to_16_bits_unless_that_is_turned_off) {
   EXPECT_EQ(query(GL_TEXTURE_COMPRESSED), 1);
 }
 
+// Red, green, blue, alpha, luminance, intensity and depth. What desktop GL chooses is held by a scene.
+TEST_F(texture_upload, level_queries_give_the_bits_that_gles_holds_of_the_components_that_the_format_has) {
+  const std::array<GLenum, 7> sizes{GL_TEXTURE_RED_SIZE,   GL_TEXTURE_GREEN_SIZE,     GL_TEXTURE_BLUE_SIZE,
+                                    GL_TEXTURE_ALPHA_SIZE, GL_TEXTURE_LUMINANCE_SIZE, GL_TEXTURE_INTENSITY_SIZE,
+                                    GL_TEXTURE_DEPTH_SIZE};
+  const auto answers = [&](int level = 0) {
+    std::array<GLint, 7> bits{};
+    std::ranges::transform(sizes, bits.begin(), [=](GLenum pname) { return query(pname, level); });
+    return bits;
+  };
+  const struct {
+    GLint internal_format;
+    pixel_encoding given;
+    std::array<GLint, 7> bits;
+  } cases[] = {
+      {GL_RGBA4, rgba8, {4, 4, 4, 4, 0, 0, 0}},
+      {GL_RGB5_A1, rgba8, {5, 5, 5, 1, 0, 0, 0}},
+      {GL_RGB, rgb565, {5, 6, 5, 0, 0, 0, 0}},
+      {GL_RGBA, rgba4444, {4, 4, 4, 4, 0, 0, 0}},
+      {GL_RGB10_A2, rgba8, {8, 8, 8, 8, 0, 0, 0}},
+      {GL_LUMINANCE4_ALPHA4, rgba8, {0, 0, 0, 8, 8, 0, 0}},
+      {GL_DEPTH_COMPONENT24, {GL_DEPTH_COMPONENT, GL_UNSIGNED_INT}, {0, 0, 0, 0, 0, 0, 16}},
+  };
+  for (const auto& [internal_format, given, bits] : cases) {
+    const bool allocates_only = given.format == GL_DEPTH_COMPONENT;
+    const byte_vector pixels(16);
+    glTexImage2D(GL_TEXTURE_2D, 0, internal_format, 2, 1, 0, given.format, given.type,
+                 allocates_only ? nullptr : pixels.data());
+    EXPECT_EQ(query(GL_TEXTURE_INTERNAL_FORMAT), internal_format);
+    EXPECT_EQ(answers(), bits) << std::hex << internal_format;
+    EXPECT_EQ(query(GL_TEXTURE_RED_TYPE), bits[0] != 0 ? GL_UNSIGNED_NORMALIZED : GL_NONE);
+    EXPECT_EQ(query(GL_TEXTURE_DEPTH_TYPE), bits[6] != 0 ? GL_UNSIGNED_NORMALIZED : GL_NONE);
+  }
+  EXPECT_EQ(answers(1), (std::array<GLint, 7>{}));  // an empty level
+
+  // S3TC is held in 16 bits, and compressed again in the format that the application gave.
+  const byte_vector red_block{0x00, 0xF8, 0x00, 0xF8, 0, 0, 0, 0};
+  glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGB_S3TC_DXT1_EXT, 4, 4, 0, 8, red_block.data());
+  EXPECT_EQ(query(GL_TEXTURE_INTERNAL_FORMAT), GL_COMPRESSED_RGB_S3TC_DXT1_EXT);
+  EXPECT_EQ(answers(), (std::array<GLint, 7>{5, 6, 5, 0, 0, 0, 0}));
+  const byte_vector white(4 * 4 * 4, 255);
+  for (const GLenum format : {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, GL_COMPRESSED_RGBA_S3TC_DXT3_EXT}) {
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    EXPECT_EQ(query(GL_TEXTURE_INTERNAL_FORMAT), format);
+    EXPECT_EQ(query(GL_TEXTURE_COMPRESSED_IMAGE_SIZE), format == GL_COMPRESSED_RGBA_S3TC_DXT1_EXT ? 8 : 16);
+  }
+}
+
 TEST_F(texture_upload, queries_answer_for_levels_and_proxies) {
   upload(0, 8, 2);
   EXPECT_EQ(query(GL_TEXTURE_WIDTH, 1), 0);
@@ -280,8 +328,9 @@ TEST_F(texture_upload, queries_answer_for_levels_and_proxies) {
 
   for (const auto& [level, width, height, answer] :
        {std::array{0, 2048, 2048, 2048}, {0, 4096, 4096, 0}, {0, 16, 4096, 0}, {1, 2048, 1, 0}, {99, 1, 1, 0}}) {
-    glTexImage2D(GL_PROXY_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_PROXY_TEXTURE_2D, level, GL_RGB8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     EXPECT_EQ(query(GL_TEXTURE_WIDTH, 0, GL_PROXY_TEXTURE_2D), answer);
+    EXPECT_EQ(query(GL_TEXTURE_INTERNAL_FORMAT, 0, GL_PROXY_TEXTURE_2D), answer == 0 ? 0 : GL_RGB8);
   }
 }
 
