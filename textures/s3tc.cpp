@@ -133,6 +133,80 @@ block_texels gather_block(const image_view& part) {
   return texels;
 }
 
+void write_little_endian(std::uint64_t value, int count, std::uint8_t* bytes) {
+  for (int i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(value >> 8 * i);
+}
+
+bool is_transparent(const texel& pixel) { return pixel[alpha] < 128; }
+
+// The encoder compares whole words.
+void encode_color_block(const block_texels& texels, bool with_alpha, std::uint8_t* block) {
+  alignas(std::uint32_t) const block_texels aligned = texels;
+  stb_compress_dxt_block(block, reinterpret_cast<const unsigned char*>(&aligned), with_alpha ? 1 : 0, STB_DXT_NORMAL);
+}
+
+int distance(const texel& from, const texel& to) {
+  int sum = 0;
+  for (std::size_t i = 0; i < alpha; ++i) sum += (from[i] - to[i]) * (from[i] - to[i]);
+  return sum;
+}
+
+// A three-colour block, whose fourth index is transparent black. Its colours are those that the four-colour
+// encoder finds for the opaque texels, in the order that marks the block.
+void encode_transparent_block(block_texels texels, std::uint8_t* block) {
+  const auto opaque = std::ranges::find_if_not(texels, is_transparent);
+  std::uint64_t color0 = 0;
+  std::uint64_t color1 = 0;
+  if (opaque != texels.end()) {
+    const texel stand_in = *opaque;
+    block_texels colors = texels;
+    std::ranges::replace_if(colors, is_transparent, stand_in);
+    std::array<std::uint8_t, half_block_bytes> four_colors{};
+    encode_color_block(colors, false, four_colors.data());
+    color0 = little_endian(four_colors.data(), 2);
+    color1 = little_endian(four_colors.data() + 2, 2);
+    if (color0 > color1) std::swap(color0, color1);
+  }
+  const std::array<texel, 3> palette{expand_565(color0), expand_565(color1),
+                                     between(expand_565(color0), expand_565(color1), 1, 2)};
+  std::uint64_t indices = 0;
+  for (std::size_t i = 0; i < texels.size(); ++i) {
+    std::uint64_t index = 3;
+    if (!is_transparent(texels[i])) {
+      const auto nearest =
+          std::ranges::min_element(palette, {}, [&](const texel& entry) { return distance(entry, texels[i]); });
+      index = static_cast<std::uint64_t>(nearest - palette.begin());
+    }
+    indices |= index << 2 * i;
+  }
+  write_little_endian(color0, 2, block);
+  write_little_endian(color1, 2, block + 2);
+  write_little_endian(indices, 4, block + 4);
+}
+
+// Four bits of each texel's alpha, rounded.
+void encode_explicit_alpha(const block_texels& texels, std::uint8_t* block) {
+  constexpr unsigned steps = 15;
+  std::uint64_t alphas = 0;
+  for (std::size_t i = 0; i < texels.size(); ++i) {
+    alphas |= std::uint64_t{(texels[i][alpha] * steps + 127) / 255} << 4 * i;
+  }
+  write_little_endian(alphas, half_block_bytes, block);
+}
+
+void encode_block(const block_texels& texels, GLenum format, std::uint8_t* block) {
+  switch (format) {
+    case GL_COMPRESSED_RGBA_S3TC_DXT1_EXT:
+      if (std::ranges::any_of(texels, is_transparent)) return encode_transparent_block(texels, block);
+      return encode_color_block(texels, false, block);
+    case GL_COMPRESSED_RGBA_S3TC_DXT3_EXT:
+      encode_explicit_alpha(texels, block);
+      return encode_color_block(texels, false, block + half_block_bytes);
+    case GL_COMPRESSED_RGBA_S3TC_DXT5_EXT: return encode_color_block(texels, true, block);
+    default: return encode_color_block(texels, false, block);
+  }
+}
+
 // The data as RGBA bytes, if they have that length: blocks never do.
 std::optional<image_view> as_uncompressed(int width, int height, std::span<const std::uint8_t> data) {
   const std::uint64_t row_stride = static_cast<std::uint64_t>(std::max(width, block_side)) * sizeof(texel);
@@ -168,10 +242,8 @@ std::optional<image> decompress_dxtc_image(int width, int height, GLenum format,
 }
 
 void compress_dxtc_image(const image_view& source, GLenum format, std::uint8_t* blocks) {
-  const bool with_alpha = block_bytes(format) != half_block_bytes;
   for_each_block(source, [&](const image_view& part) {
-    alignas(std::uint32_t) const block_texels texels = gather_block(part);  // the encoder compares whole words
-    stb_compress_dxt_block(blocks, reinterpret_cast<const unsigned char*>(&texels), with_alpha, STB_DXT_NORMAL);
+    encode_block(gather_block(part), format, blocks);
     blocks += block_bytes(format);
   });
 }

@@ -19,8 +19,8 @@ std::optional<std::size_t> s3tc_image_size(int width, int height, GLenum format)
 // are taken for those. Nothing when s3tc_image_size has no answer, `data` is shorter than it, or memory runs out.
 std::optional<image> decompress_dxtc_image(int width, int height, GLenum format, std::span<const std::uint8_t> data);
 
-// Encodes RGBA bytes as GL_COMPRESSED_RGB_S3TC_DXT1_EXT or GL_COMPRESSED_RGBA_S3TC_DXT5_EXT. Writes s3tc_image_size
-// bytes.
+// Encodes RGBA bytes in any of the four formats, and writes s3tc_image_size bytes. In GL_COMPRESSED_RGBA_S3TC_DXT1_EXT
+// a texel whose alpha is below one half becomes transparent black.
 void compress_dxtc_image(const image_view& source, GLenum format, std::uint8_t* blocks);
 
 }  // namespace tarno

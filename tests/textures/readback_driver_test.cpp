@@ -122,6 +122,56 @@ TEST(get_compressed_tex_image, writes_the_reported_size_in_blocks_that_upload_ag
   }
 }
 
+// Two blocks: red and white, then red with transparent texels and one of alpha 136, which has four exact bits.
+std::vector<GLubyte> two_blocks(GLenum format) {
+  std::vector<GLubyte> pixels;
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      std::array<GLubyte, 4> texel{255, 0, 0, 255};
+      if ((x + y) % 2 == 1) texel = x < 4 ? std::array<GLubyte, 4>{255, 255, 255, 255} : std::array<GLubyte, 4>{};
+      if (x == 6 && y == 2) texel[3] = format == GL_COMPRESSED_RGBA_S3TC_DXT5_EXT ? 255 : 136;
+      std::ranges::copy(texel, std::back_inserter(pixels));
+    }
+  }
+  return pixels;
+}
+
+// What each format keeps of them.
+std::vector<GLubyte> kept_of(std::vector<GLubyte> pixels, GLenum format) {
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    if (format == GL_COMPRESSED_RGB_S3TC_DXT1_EXT) pixels[i + 3] = 255;
+    if (format == GL_COMPRESSED_RGBA_S3TC_DXT1_EXT) pixels[i + 3] = pixels[i + 3] < 128 ? 0 : 255;
+  }
+  return pixels;
+}
+
+TEST(get_compressed_tex_image, writes_the_reported_format_and_size_which_uploads_again) {
+  configuration.no_downsampling = 1;
+  for (const GLenum format : {GL_COMPRESSED_RGB_S3TC_DXT1_EXT, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT,
+                              GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT}) {
+    const std::vector<GLubyte> pixels = two_blocks(format);
+    make_texture(8, 4, GL_RGBA, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), 8, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const bool eight_bytes = format <= GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
+    const int size = eight_bytes ? 16 : 32;
+    EXPECT_EQ(level_parameter(0, GL_TEXTURE_INTERNAL_FORMAT), format);
+    EXPECT_EQ(level_parameter(0, GL_TEXTURE_COMPRESSED_IMAGE_SIZE), size);
+
+    std::vector<GLubyte> blocks(size + 16, untouched);
+    glGetCompressedTexImage(GL_TEXTURE_2D, 0, blocks.data());
+    EXPECT_THAT(std::vector(blocks.begin() + size, blocks.end()), Each(untouched)) << std::hex << format;
+    blocks.resize(size);
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, 8, 4, 0, size, blocks.data());
+    EXPECT_EQ(level_parameter(0, GL_TEXTURE_INTERNAL_FORMAT), format);
+    EXPECT_EQ(texture_image(0), kept_of(pixels, format)) << std::hex << format;
+
+    std::vector<GLubyte> again(size);
+    glGetCompressedTexImage(GL_TEXTURE_2D, 0, again.data());
+    EXPECT_EQ(again, blocks) << std::hex << format;
+    EXPECT_EQ(glGetError(), GL_NO_ERROR);
+  }
+}
+
 TEST(copy_tex_image, left_to_gles_it_gives_an_rgb_texture_that_draws) {
   configuration.copy_tex_hack_off = 1;
   use_pixel_coordinates();
