@@ -1,4 +1,6 @@
 // The workloads as an old program would write them. They are linked over the layer, and over the driver's desktop GL.
+#include <cstddef>
+
 #include "bench/models.h"
 #include "bench/workloads.h"
 #include "demo/scene.h"
@@ -133,6 +135,89 @@ frame upload(int size) {
           }};
 }
 
+constexpr const char* shaded_vertex_shader = R"(#version 110
+uniform vec3 light;
+varying vec4 tint;
+void main() {
+  gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
+  float diffuse = max(dot(normalize(gl_NormalMatrix * gl_Normal), light), 0.0);
+  tint = vec4(vec3(0.2) + vec3(0.9, 0.7, 0.4) * diffuse, 1.0);
+})";
+
+constexpr const char* shaded_fragment_shader = R"(#version 110
+varying vec4 tint;
+void main() { gl_FragColor = tint; })";
+
+GLuint shader_of(GLenum type, const char* text) {
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  return shader;
+}
+
+void use_shaded_arrays(std::size_t first) {
+  const auto offset = [first](std::size_t member) {
+    return reinterpret_cast<const void*>(first * sizeof(vertex) + member);  // NOLINT(performance-no-int-to-ptr)
+  };
+  glVertexPointer(3, GL_FLOAT, sizeof(vertex), offset(offsetof(vertex, position)));
+  glNormalPointer(GL_FLOAT, sizeof(vertex), offset(offsetof(vertex, normal)));
+}
+
+// A GL 2.0 program: its own shader, its vertices in a buffer object.
+frame shaded(int vertices) {
+  use_pixel_coordinates();
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, shader_of(GL_VERTEX_SHADER, shaded_vertex_shader));
+  glAttachShader(program, shader_of(GL_FRAGMENT_SHADER, shaded_fragment_shader));
+  glLinkProgram(program);
+  glUseProgram(program);
+  glUniform3fv(glGetUniformLocation(program, "light"), 1, shader_light.data());
+
+  const std::vector<vertex> mesh = leaning_grid(shaded_quads(vertices));
+  const std::vector<GLushort> indices = shaded_indices(vertices);
+  std::array<GLuint, 2> buffers{};
+  glGenBuffers(2, buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(vertex)), mesh.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+               GL_STATIC_DRAW);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_NORMAL_ARRAY);
+  return {[vertices, count = static_cast<GLsizei>(indices.size())] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    use_shaded_arrays(0);
+    glDrawArrays(GL_TRIANGLES, 0, shaded_array_part(vertices));
+    use_shaded_arrays(shaded_array_part(vertices));
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+  }};
+}
+
+// A list of the other workload's frame, compiled once and called at each frame.
+template <frame (*SetUp)(int)>
+frame called(int count) {
+  const GLuint list = glGenLists(1);
+  glNewList(list, GL_COMPILE);
+  SetUp(count).draw();
+  glEndList();
+  return {[list] { glCallList(list); }};
+}
+
+// Lists of one quad each, called in turn.
+frame small_lists(int calls) {
+  constexpr int lists = 1000;
+  const GLuint first = glGenLists(lists);
+  const std::vector<vertex> grid = quad_grid(lists);
+  for (int i = 0; i < lists; ++i) {
+    glNewList(first + i, GL_COMPILE);
+    draw_quads({&grid[i * quad_corners], quad_corners});
+    glEndList();
+  }
+  return cleared([first, calls] {
+    for (int i = 0; i < calls; ++i) glCallList(first + i % lists);
+  });
+}
+
 // Each frame compiles the other workload's frame into a display list, calls the list and deletes it.
 template <frame (*SetUp)(int)>
 frame compiled(int count) {
@@ -154,11 +239,14 @@ constexpr std::array table{
     workload{"arrays", arrays},
     workload{"states", states},
     workload{"upload", upload},
+    workload{"shaded", shaded},
     workload{"one_block", one_block},
     workload{"placed_blocks", placed_blocks},
     workload{"compiled_blocks", compiled<blocks>},
     workload{"compiled_one_block", compiled<one_block>},
     workload{"compiled_placed_blocks", compiled<placed_blocks>},
+    workload{"called_one_block", called<one_block>},
+    workload{"small_lists", small_lists},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The same frames as someone would write them for GLES 2.0: client arrays that are built once, a program for each
 // state, and no call that isn't needed.
+#include <cstddef>
 #include <numbers>
 #include <string>
 
@@ -229,10 +230,74 @@ frame upload(int size) {
           }};
 }
 
+constexpr const char* shaded_vertex_shader = R"(
+uniform mat4 mvp;
+uniform mat3 normal_matrix;
+uniform vec3 light;
+attribute vec4 position;
+attribute vec3 normal;
+varying vec4 tint;
+void main() {
+  gl_Position = mvp * position;
+  float diffuse = max(dot(normalize(normal_matrix * normal), light), 0.0);
+  tint = vec4(vec3(0.2) + vec3(0.9, 0.7, 0.4) * diffuse, 1.0);
+})";
+
+constexpr const char* shaded_fragment_shader = R"(
+precision mediump float;
+varying vec4 tint;
+void main() { gl_FragColor = tint; })";
+
+void use_shaded_arrays(std::size_t first) {
+  const auto offset = [first](std::size_t member) {
+    return reinterpret_cast<const void*>(first * sizeof(vertex) + member);  // NOLINT(performance-no-int-to-ptr)
+  };
+  glVertexAttribPointer(position_location, 3, GL_FLOAT, GL_FALSE, sizeof(vertex), offset(offsetof(vertex, position)));
+  glVertexAttribPointer(normal_location, 3, GL_FLOAT, GL_FALSE, sizeof(vertex), offset(offsetof(vertex, normal)));
+}
+
+frame shaded(int vertices) {
+  const GLuint program = glCreateProgram();
+  for (const auto& [type, text] :
+       {std::pair{GL_VERTEX_SHADER, shaded_vertex_shader}, std::pair{GL_FRAGMENT_SHADER, shaded_fragment_shader}}) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+  }
+  glBindAttribLocation(program, position_location, "position");
+  glBindAttribLocation(program, normal_location, "normal");
+  glLinkProgram(program);
+  glUseProgram(program);
+  glUniformMatrix4fv(glGetUniformLocation(program, "mvp"), 1, GL_FALSE, pixel_projection.data());
+  glUniformMatrix3fv(glGetUniformLocation(program, "normal_matrix"), 1, GL_FALSE,
+                     mat3{1, 0, 0, 0, 1, 0, 0, 0, 1}.data());
+  glUniform3fv(glGetUniformLocation(program, "light"), 1, shader_light.data());
+
+  const std::vector<vertex> mesh = leaning_grid(shaded_quads(vertices));
+  const std::vector<GLushort> indices = shaded_indices(vertices);
+  std::array<GLuint, 2> buffers{};
+  glGenBuffers(2, buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(vertex)), mesh.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(position_location);
+  glEnableVertexAttribArray(normal_location);
+  return {[vertices, count = static_cast<GLsizei>(indices.size())] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    use_shaded_arrays(0);
+    glDrawArrays(GL_TRIANGLES, 0, shaded_array_part(vertices));
+    use_shaded_arrays(shaded_array_part(vertices));
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
+  }};
+}
+
 // GLES has no display lists: an object's arrays take their place.
 constexpr std::array table{workload{"demo", demo},     workload{"blocks", blocks}, workload{"objects", objects},
                            workload{"lists", objects}, workload{"arrays", arrays}, workload{"states", states},
-                           workload{"upload", upload}};
+                           workload{"upload", upload}, workload{"shaded", shaded}};
 
 }  // namespace
 

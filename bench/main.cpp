@@ -43,11 +43,12 @@ struct comparison {
 constexpr std::array comparisons{
     comparison{"the demo's frame", "demo", 1, 1.1, 1.0},
     comparison{"10,000 one-quad blocks", "blocks", 10'000, 1.25, 1.0},
-    comparison{"1,000 immediate objects", "objects", 1'000, 1.25, 1.0},
-    comparison{"1,000 display list calls", "lists", 1'000, 1.25, 2.0},
+    comparison{"1,000 immediate objects", "objects", 1'000, 1.25, 0.8},
+    comparison{"1,000 display list calls", "lists", 1'000, 1.25, 1.0},
     comparison{"60,000 array vertices", "arrays", 60'000, 1.1, 1.5},
     comparison{"1,000 draws in 8 states", "states", 1'000, 1.25, 1.5},
     comparison{"1024 x 1024 BGRA upload", "upload", 1024, 2.5, std::nullopt},
+    comparison{"100,000 shaded vertices", "shaded", 100'000, 1.1, std::nullopt},
 };
 
 // The driver works in the calling thread alone: with a thread of its own, its no-op mode overruns client arrays.
@@ -170,7 +171,9 @@ void print_growth_row(const char* title, const char* mode, const std::string& wo
 
 void print_growth() {
   std::puts(
-      "\nThe layer's call overhead in nanoseconds for each item. A display list is compiled, called and deleted.\n");
+      "\nThe layer's call overhead in nanoseconds for each item. A display list is compiled, called and deleted in "
+      "each\n"
+      "frame, but for the last two rows, which call lists compiled before.\n");
   std::printf("%-32s%-14s %9s %9s %9s %9s\n", "items", "recorded as", "1,000", "10,000", "100,000", "1,000,000");
   constexpr std::array<std::array<const char*, 2>, 3> shapes{{{"vertices in one block", "one_block"},
                                                               {"one-quad blocks", "blocks"},
@@ -180,6 +183,8 @@ void print_growth() {
     print_growth_row("", "batch", workload, "ZURUZ_BATCH=1");
     print_growth_row("", "display list", std::string("compiled_") + workload, "ZURUZ_BATCH=0");
   }
+  print_growth_row("vertices in one list, called", "display list", "called_one_block", "ZURUZ_BATCH=0");
+  print_growth_row("calls of 1,000 one-quad lists", "display list", "small_lists", "ZURUZ_BATCH=0");
 }
 
 }  // namespace

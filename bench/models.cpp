@@ -45,6 +45,24 @@ std::vector<vertex> triangle_grid(int quads) {
   return vertices;
 }
 
+std::vector<vertex> leaning_grid(int quads) {
+  std::vector<vertex> vertices = triangle_grid(quads);
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const float angle = static_cast<float>(i % 11) * 0.6F;
+    const float lean = static_cast<float>(i % 5) * 0.2F;
+    vertices[i].normal = {lean * std::cos(angle), lean * std::sin(angle), 1};
+  }
+  return vertices;
+}
+
+std::vector<GLushort> shaded_indices(int vertices) {
+  const int rest = shaded_quads(vertices) * triangle_pair_corners - shaded_array_part(vertices);
+  std::vector<GLushort> indices(rest);
+  // Each pair of triangles backwards, so that the order is not that of the vertices.
+  for (int i = 0; i < rest; ++i) indices[i] = static_cast<GLushort>(i / 3 * 3 + 2 - i % 3);
+  return indices;
+}
+
 std::vector<GLushort> quad_indices(int quads) {
   std::vector<GLushort> indices;
   for (int quad = 0; quad < quads; ++quad) {

@@ -31,6 +31,8 @@ std::vector<vertex> quad_grid(int quads);
 // The same with two triangles for each quad.
 std::vector<vertex> triangle_grid(int quads);
 std::vector<GLushort> quad_indices(int quads);
+// The triangle grid with normals that lean a different way at each corner, so that lighting shades every quad.
+std::vector<vertex> leaning_grid(int quads);
 
 // The small object, six quads about the origin, and the places of its copies.
 std::vector<vertex> small_cube();
@@ -45,6 +47,14 @@ inline constexpr int state_count = 8;
 inline constexpr vec4 light_direction{0.6F, 0, 0.8F, 0};
 inline constexpr vec4 fog_color{0.5F, 0.5F, 0.75F, 1};
 inline constexpr float fog_end = 40;
+
+// A program's own lighting, as a GL 2.0 program and as GLES 2.0 would write it: the same vertices through the same
+// equation. The first part of the vertices is drawn with glDrawArrays, the rest with glDrawElements.
+inline constexpr vec3 shader_light{0.5F, 0.3F, 0.8F};
+inline constexpr int shaded_quads(int vertices) { return vertices / triangle_pair_corners; }
+inline constexpr int shaded_array_part(int vertices) { return shaded_quads(vertices) / 2 * triangle_pair_corners; }
+// Indices for the rest, counted from its first vertex.
+std::vector<GLushort> shaded_indices(int vertices);
 
 // Four bytes to a texel, in the order of GL_RGBA or of GL_BGRA.
 std::vector<GLubyte> test_image(int size, GLenum format);
