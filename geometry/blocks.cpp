@@ -17,6 +17,7 @@ void reset(draw_list& block) {
   block.stage = stage_empty;
   block.begin_vertex = 0;
   block.room = 0;
+  block.mesh.reset();
 
   block_geometry& geometry = block.geometry;
   geometry.begin_mode = geometry.mode = no_primitive;

@@ -1,6 +1,7 @@
 // Display lists: chains of blocks that are kept under a name.
 #include "geometry/blocks.h"
 #include "geometry/immediate.h"
+#include "geometry/list_buffers.h"
 #include "geometry/recording.h"
 #include "geometry/state_records.h"
 
@@ -25,7 +26,10 @@ std::unique_ptr<draw_list> finish_compiling() {
   std::unique_ptr<draw_list> chain = draw_list_detach();
   current_state->compiling = false;
   draw_list_finish(*chain);
-  for (draw_list* block = chain.get(); block != nullptr; block = block->next.get()) draw_list_trim(block->geometry);
+  for (draw_list* block = chain.get(); block != nullptr; block = block->next.get()) {
+    draw_list_trim(block->geometry);
+    draw_list_settle(*block);
+  }
   return chain;
 }
 

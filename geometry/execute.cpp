@@ -2,6 +2,7 @@
 #include "geometry/blocks.h"
 #include "geometry/draw.h"
 #include "geometry/immediate.h"
+#include "geometry/list_buffers.h"
 #include "geometry/recording.h"
 #include "geometry/state_records.h"
 
@@ -41,7 +42,8 @@ void draw_list_execute(const draw_list& first) {
   for (const draw_list* block = &first; block != nullptr; block = block->next.get()) {
     const block_geometry& geometry = block->geometry;
     if (block->state.stages != 0) replay_recorded_state(block->state);
-    if (geometry.vertex_count > 0 && geometry.begin_mode != no_primitive) draw_geometry(geometry);
+    const bool drawn = block->mesh && draw_settled(*block->mesh);
+    if (!drawn && geometry.vertex_count > 0 && geometry.begin_mode != no_primitive) draw_geometry(geometry);
     for_each_bit(geometry.given, [&](int attribute) { set_current_attribute(attribute, geometry.last[attribute]); });
   }
 }

@@ -59,7 +59,8 @@ void send_generic_attributes(const vertex_source& source) {
     wanted.enabled = (source.arrays_on & attribute_bit(attribute_generic(index))) != 0;
     if (!wanted.enabled) continue;
     const client_array& array = source.arrays[attribute_generic(index)];
-    wanted.array = {array.size, array.type, array.stride, array.normalized, array.address()};
+    wanted.array = {array.size,      array.type, array.stride,     array.normalized,
+                    array.address(), nullptr,    array.gles_buffer};
   }
 }
 
@@ -75,7 +76,9 @@ void send_arrays(const vertex_source& source) {
     const bool on = (wanted & attribute_bit(attribute)) != 0;
     if (is_texcoord(attribute)) select_client_unit(unit, attribute - attribute_texcoord0);
     if ((changed & attribute_bit(attribute)) != 0) send_enable(attribute, on);
-    if (on) send_pointer(attribute, source.arrays[attribute]);
+    if (!on) return;
+    send_pointer(attribute, source.arrays[attribute]);
+    if (!on_gles1()) state.fpe_client.arrays[attribute].gles_buffer = source.arrays[attribute].gles_buffer;
   });
   select_client_unit(unit, state.client_active_texture);
 

@@ -135,6 +135,22 @@ struct block_geometry {
   vec4* array(int attribute) const { return store->arrays[attribute].get() + store_offset; }
 };
 
+// The geometry of a block that a display list keeps, handed to GLES once: the converted primitive, its indices and the
+// vertices, one array after the other.
+struct gles_mesh {
+  gles_mesh() = default;
+  gles_mesh(const gles_mesh&) = delete;
+  gles_mesh& operator=(const gles_mesh&) = delete;
+  ~gles_mesh();  // deletes the buffers on GLES
+
+  GLuint vertex_buffer = 0;
+  GLuint index_buffer = 0;  // 0: the vertices in their order
+  GLenum mode = GL_POINTS;
+  int count = 0;  // of indices, or of vertices
+  attribute_mask arrays = 0;
+  int vertex_count = 0;
+};
+
 // One block of a chain. The first block owns the chain and stands for it.
 struct draw_list {
   draw_list() = default;
@@ -149,6 +165,7 @@ struct draw_list {
   int room = 0;          // while there are fewer vertices than this, adding one needs no preparation
   block_geometry geometry{};
   recorded_state state{};
+  std::unique_ptr<gles_mesh> mesh{};  // once a display list keeps the block; never copied with it
   draw_list* prev = nullptr;
   std::unique_ptr<draw_list> next{};
 };

@@ -21,13 +21,15 @@ struct emulation_state {
   fpe_program* current_fpe_program = nullptr;
   int fpe_texture_units_changed = 0;  // the key's texture bits are out of date for the units below this
 
-  // The arrays of the draw at hand. Their pointers are addresses; none has a buffer.
+  // The arrays of the draw at hand. Their pointers are addresses, unless they lie in a GLES buffer.
   client_arrays fpe_client{};
   int fpe_client_unit = 0;
   std::array<vertex_attrib, generic_attribute_count> wanted_attribs{};  // kept up only under an application's program
 
   std::array<vertex_attrib, vertex_attrib_capacity> gles_attribs{};  // as GLES last got them
   std::uint32_t gles_attribs_on = 0;                                 // a bit for each of them that is enabled
+  GLuint gles_array_buffer = 0;                                      // the buffers bound on GLES
+  GLuint gles_element_buffer = 0;
 
   std::array<spot_cosine, light_capacity> spot_cosines{};
 };

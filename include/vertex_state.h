@@ -60,6 +60,7 @@ struct client_array {
   bool normalized = false;        // integers stand for fractions
   const void* pointer = nullptr;  // with a buffer, an offset into its data
   buffer_object* buffer = nullptr;
+  GLuint gles_buffer = 0;  // a buffer of GLES that `pointer` is an offset into: only the draws of kept lists have one
 
   bool operator==(const client_array&) const = default;
 

@@ -35,8 +35,16 @@ void fpe_draw_arrays(GLenum mode, GLint first, GLsizei count) {
 }
 
 void fpe_draw_elements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+  fpe_draw_buffer_elements(mode, count, type, indices, 0);
+}
+
+void fpe_draw_buffer_elements(GLenum mode, GLsizei count, GLenum type, const void* indices, GLuint buffer) {
   static constinit gles_slot<decltype(glDrawElements)> gles{"glDrawElements"};
-  if (fpe_draw_prepare(mode == GL_POINTS)) gles(mode, count, type, indices);
+  static constinit gles_slot<decltype(glBindBuffer)> gles_bind{"glBindBuffer", silent};
+  if (!fpe_draw_prepare(mode == GL_POINTS)) return;
+  GLuint& bound = current_state->gles_element_buffer;
+  if (bound != buffer) gles_bind(GL_ELEMENT_ARRAY_BUFFER, bound = buffer);
+  gles(mode, count, type, indices);
 }
 
 }  // namespace tarno

@@ -69,5 +69,7 @@ void fpe_alpha_func(GLenum func, GLfloat ref);
 // These prepare the draw and make it. They leave the error state as it is.
 void fpe_draw_arrays(GLenum mode, GLint first, GLsizei count);
 void fpe_draw_elements(GLenum mode, GLsizei count, GLenum type, const void* indices);
+// With `indices` an offset into this buffer of GLES.
+void fpe_draw_buffer_elements(GLenum mode, GLsizei count, GLenum type, const void* indices, GLuint buffer);
 
 }  // namespace tarno

@@ -1,4 +1,6 @@
 // What reaches GLES, and what it costs.
+#include <map>
+
 #include "context_state.h"
 #include "tests/support/allocations.h"
 #include "tests/support/child_process.h"
@@ -144,6 +146,46 @@ TEST_F(array_draws, gles_reads_the_applications_memory_through_16_bit_indices) {
   hardware_caps.element_uint = true;
   glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, indices.data());
   EXPECT_THAT(draws(), ElementsAre(call::glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, indices.data())));
+}
+
+TEST(draw_calls, a_called_list_draws_from_what_gles_keeps_and_sends_no_vertices) {
+  std::map<GLenum, GLuint> bound;
+  gles_handlers().glBindBuffer = [&](GLenum target, GLuint buffer) { bound[target] = buffer; };
+  std::vector<GLuint> array_sources;  // the buffer of each array that GLES is given
+  gles_handlers().glVertexAttribPointer = [&](GLuint, GLint, GLenum, GLboolean, GLsizei, const void*) {
+    array_sources.push_back(bound[GL_ARRAY_BUFFER]);
+  };
+  std::vector<GLuint> index_sources;
+  gles_handlers().glDrawElements = [&](GLenum, GLsizei, GLenum, const void*) {
+    index_sources.push_back(bound[GL_ELEMENT_ARRAY_BUFFER]);
+  };
+  glNewList(1, GL_COMPILE);
+  glColor3f(1, 0, 0);
+  block(GL_QUADS, 8);
+  glTranslatef(1, 0, 0);
+  block(GL_TRIANGLES, 3);
+  glEndList();
+  EXPECT_EQ(count_calls("glBufferData"), 3);  // the vertices of both blocks and the indices of the quads
+  clear_gles_calls();
+
+  for (int i = 0; i < 3; ++i) glCallList(1);
+  EXPECT_EQ(count_calls("glBufferData"), 0);
+  const std::string quads = call::glDrawElements(GL_TRIANGLES, 12, GL_UNSIGNED_SHORT, nullptr);
+  const std::string triangle = arrays_call(GL_TRIANGLES, 3);
+  EXPECT_THAT(draws(), ElementsAre(quads, triangle, quads, triangle, quads, triangle));
+  EXPECT_THAT(array_sources, Each(testing::Ne(0U)));
+  EXPECT_THAT(index_sources, Each(testing::Ne(0U)));
+
+  // What is drawn from client memory afterwards is read from there.
+  array_sources.clear();
+  index_sources.clear();
+  block(GL_QUADS, 8);
+  EXPECT_THAT(draws(), ElementsAre(elements_call(GL_TRIANGLES, 12)));
+  EXPECT_THAT(array_sources, Each(0U));
+  EXPECT_THAT(index_sources, ElementsAre(0U));
+
+  glDeleteLists(1, 1);
+  EXPECT_EQ(count_calls("glDeleteBuffers"), 3);
 }
 
 TEST_F(array_draws, nothing_is_allocated_once_warm) {

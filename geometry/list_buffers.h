@@ -1,0 +1,15 @@
+// The geometry of display lists in GLES buffers, so that calling a list sends no vertices and builds no indices.
+#pragma once
+
+#include "context_state.h"
+
+namespace tarno {
+
+// Hands the block's geometry to GLES, where it can be drawn from there: once it is finished and will not change.
+void draw_list_settle(draw_list& block);
+
+// Draws a settled block, or answers false where the state of the moment needs the usual road, which reads vertices on
+// the CPU or draws something other than the block's primitive.
+bool draw_settled(const gles_mesh& mesh);
+
+}  // namespace tarno
