@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace tarno {
 
 // How many faces a colour has varyings for.
@@ -18,17 +23,33 @@ struct shader_needs {
   int mvp_mediump = 0;
   // The same for each of the other matrices, one bit for each. A link takes the union.
   unsigned other_matrices_mediump = 0;
+  // The uniforms that each stage declares, sorted. Those of both get one precision.
+  std::vector<std::string> vertex_uniforms{};
+  std::vector<std::string> fragment_uniforms{};
 
   bool operator==(const shader_needs&) const = default;
 };
 
+// Both sorted, each name once.
+inline std::vector<std::string> united_names(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  std::vector<std::string> names;
+  std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(names));
+  return names;
+}
+
 // The least that covers both.
-constexpr shader_needs merged_needs(const shader_needs& a, const shader_needs& b) {
+inline shader_needs merged_needs(const shader_needs& a, const shader_needs& b) {
   const auto larger = [&](int shader_needs::*field) { return a.*field > b.*field ? a.*field : b.*field; };
-  return {larger(&shader_needs::color_varyings),        larger(&shader_needs::secondary_varyings),
-          larger(&shader_needs::fog_varying),           larger(&shader_needs::max_texcoord),
-          larger(&shader_needs::normal_matrix_mediump), larger(&shader_needs::modelview_mediump),
-          larger(&shader_needs::mvp_mediump),           a.other_matrices_mediump | b.other_matrices_mediump};
+  return {larger(&shader_needs::color_varyings),
+          larger(&shader_needs::secondary_varyings),
+          larger(&shader_needs::fog_varying),
+          larger(&shader_needs::max_texcoord),
+          larger(&shader_needs::normal_matrix_mediump),
+          larger(&shader_needs::modelview_mediump),
+          larger(&shader_needs::mvp_mediump),
+          a.other_matrices_mediump | b.other_matrices_mediump,
+          united_names(a.vertex_uniforms, b.vertex_uniforms),
+          united_names(a.fragment_uniforms, b.fragment_uniforms)};
 }
 
 }  // namespace tarno

@@ -6,6 +6,7 @@
 #include "shaders/glsl_builtins.h"
 #include "shaders/glsl_source.h"
 #include "shaders/shader_text.h"
+#include "shaders/uniform_precision.h"
 
 namespace tarno {
 namespace {
@@ -23,6 +24,7 @@ std::string layer_name(std::string_view name) { return formatted("_tarno_%0", na
 // A shader on its way to GLSL ES.
 struct conversion {
   bool is_vertex;
+  bool generated;
   shader_needs& needs;
   std::string text;
   std::string code;  // the same without comments, which must not declare anything
@@ -57,11 +59,7 @@ struct conversion {
   }
 };
 
-std::string header_for(std::string_view source) {
-  const bool generated = source.find(generated_shader_marker) != not_found;
-  return formatted("#version 100\nprecision %0 float;\nprecision %0 int;\n",
-                   hardware_caps.highp && !generated ? "highp" : "mediump");
-}
+std::string header_for() { return formatted("#version 100\nprecision %0 float;\nprecision %0 int;\n", "mediump"); }
 
 void supply_frag_depth(conversion& shader) {
   if (!shader.occurs("gl_FragDepth")) return;
@@ -186,6 +184,21 @@ void convert_texcoord_varyings(conversion& shader) {
   shader.rename("gl_TexCoord");
 }
 
+// Desktop GL would let the stages differ, GLES refuses to link them. Each stage's uniforms are in the needs, so that
+// a link can convert the stages again knowing those of the other. The generated shaders choose their own precisions.
+void unify_shared_uniforms(conversion& shader) {
+  if (shader.generated) return;
+  std::vector<std::string>& own = shader.is_vertex ? shader.needs.vertex_uniforms : shader.needs.fragment_uniforms;
+  const std::vector<std::string>& other =
+      shader.is_vertex ? shader.needs.fragment_uniforms : shader.needs.vertex_uniforms;
+  const std::vector<std::string> declared = declared_uniforms(shader.code);
+  own = united_names(own, declared);
+
+  std::vector<std::string> shared;
+  std::set_intersection(declared.begin(), declared.end(), other.begin(), other.end(), std::back_inserter(shared));
+  set_uniform_precision(shader.text, shader.code, shared, hardware_caps.highp ? "highp" : "mediump");
+}
+
 // Comes last, because the declarations of the other steps name the limits.
 void define_limits(conversion& shader) {
   for (const builtin_limit& limit : builtin_limits) {
@@ -200,8 +213,9 @@ void define_limits(conversion& shader) {
 std::string convert_shader(std::string_view source, bool is_vertex, shader_needs& needs) {
   std::string body = strip_float_suffixes(body_after_version(source));
   const std::string extensions = extract_extensions(body);
-  const std::string header = header_for(source);
-  conversion shader{is_vertex, needs, header + body, header + blank_comments(body)};
+  const std::string header = header_for();
+  const bool generated = source.find(generated_shader_marker) != not_found;
+  conversion shader{is_vertex, generated, needs, header + body, header + blank_comments(body)};
 
   supply_frag_depth(shader);
   supply_derivatives(shader);
@@ -214,6 +228,7 @@ std::string convert_shader(std::string_view source, bool is_vertex, shader_needs
   convert_fog_varying(shader);
   convert_texcoord_varyings(shader);
   define_limits(shader);
+  unify_shared_uniforms(shader);
   shader.insert_at(line_after_version, extensions);
   return std::move(shader.text);
 }

@@ -1,5 +1,7 @@
 #include "backend/gles_slot.h"
+#include "configuration.h"
 #include "geometry/recording.h"
+#include "hardware_caps.h"
 #include "shaders/glsl_conversion.h"
 #include "shaders/objects.h"
 
@@ -25,6 +27,15 @@ std::string join_strings(GLsizei count, const GLchar* const* strings, const GLin
     }
   }
   return text;
+}
+
+// The converter gives a uniform of both stages the highest precision that the fragment stage has.
+void learn_fragment_precision() {
+  static constinit gles_slot<decltype(glGetShaderPrecisionFormat)> gles{"glGetShaderPrecisionFormat", silent};
+  std::array<GLint, 2> range{};
+  GLint precision = 0;
+  if (gles && configuration.no_highp == 0) gles(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range.data(), &precision);
+  hardware_caps.highp = precision > 0;
 }
 
 void convert_source(shader_object& shader, const shader_needs& at_least) {
@@ -59,8 +70,30 @@ void merge_shader_needs(const shader_object& shader, shader_needs& merged) {
   if (shader.converted) merged = merged_needs(merged, shader.own_needs);
 }
 
+namespace {
+
+// Those of its own uniforms that the other stage declares too, by the needs.
+std::vector<std::string> shared_uniforms(const shader_object& shader, const shader_needs& needs) {
+  const bool vertex = shader.type == GL_VERTEX_SHADER;
+  const std::vector<std::string>& own = vertex ? shader.own_needs.vertex_uniforms : shader.own_needs.fragment_uniforms;
+  const std::vector<std::string>& other = vertex ? needs.fragment_uniforms : needs.vertex_uniforms;
+  std::vector<std::string> shared;
+  std::set_intersection(own.begin(), own.end(), other.begin(), other.end(), std::back_inserter(shared));
+  return shared;
+}
+
+// The other names change nothing in the text.
+bool same_declarations(const shader_object& shader, shader_needs converted, const shader_needs& merged) {
+  if (shared_uniforms(shader, converted) != shared_uniforms(shader, merged)) return false;
+  converted.vertex_uniforms = merged.vertex_uniforms;
+  converted.fragment_uniforms = merged.fragment_uniforms;
+  return converted == merged;
+}
+
+}  // namespace
+
 bool shader_needs_satisfied(const shader_object& shader, const shader_needs& merged) {
-  return shader.converted && shader.needs == merged;
+  return shader.converted && same_declarations(shader, shader.needs, merged);
 }
 
 void reconvert_shader(shader_object& shader, const shader_needs& merged) {
@@ -98,6 +131,7 @@ extern "C" void glShaderSource(GLuint name, GLsizei count, const GLchar* const* 
   if (current_state->shader_passthrough || shader->source->starts_with(glsl_es_version_line)) {
     shader->converted.reset();
   } else {
+    learn_fragment_precision();
     convert_source(*shader, {});
     shader->own_needs = shader->needs;
   }

@@ -38,6 +38,27 @@ TEST(converted_shaders, share_every_uniform_between_the_stages) {
   }
 }
 
+// Desktop GL ignores precision, GLES refuses a program whose stages disagree on a uniform's.
+TEST(converted_shaders, give_a_uniform_of_both_stages_one_precision) {
+  constexpr const char* vertex =
+      "uniform vec4 tint, offsets[2];\nuniform int count;\nuniform mat3 turn;\nuniform lowp float shade;\n"
+      "void main() { gl_Position = ftransform() + offsets[1] * float(count) + tint * shade;\n"
+      "  gl_FrontColor = vec4(turn * gl_Normal, 1.0) * gl_LightSource[0].diffuse; }";
+  constexpr const char* fragments[] = {
+      "#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\nprecision highp int;\n#endif\n"
+      "uniform vec4 tint, offsets[2];\nuniform int count;\nuniform mat3 turn;\nuniform float shade;\n"
+      "void main() { gl_FragColor = tint * shade + offsets[0] * float(count) + vec4(turn[0], 1.0)"
+      " + gl_LightSource[0].diffuse; }",
+      "uniform  highp vec4 tint;\nuniform mediump vec4 offsets[2];\nuniform lowp int count;\n"
+      "uniform mat3 turn; uniform highp float shade;\n"
+      "void main() { gl_FragColor = tint * shade + offsets[0] * float(count) + vec4(turn[0], 1.0); }",
+  };
+  for (const bool highp : {false, true}) {
+    hardware_caps.highp = highp;
+    for (const char* fragment : fragments) expect_to_link(vertex, fragment);
+  }
+}
+
 TEST(converted_shaders, compile_with_the_fallbacks_among_the_declarations) {
   constexpr const char* source =
       "#version 110\r\nvoid main() {\r\n\tgl_FragDepth=0.5f;\r\n"

@@ -11,6 +11,7 @@ namespace tarno {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
@@ -48,10 +49,35 @@ TEST_F(glsl_conversion, the_header_takes_the_place_of_all_up_to_the_version_line
   for (const auto& [source, body] : cases) EXPECT_EQ(fragment(source), std::string(header) + body);
 }
 
-TEST_F(glsl_conversion, highp_is_the_default_where_the_device_has_it_except_in_generated_text) {
+TEST_F(glsl_conversion, fragment_shaders_default_to_medium_precision_whatever_the_device_has) {
   hardware_caps.highp = true;
-  EXPECT_THAT(fragment(""), HasSubstr("precision highp float;\nprecision highp int;\n"));
+  EXPECT_THAT(fragment(""), StartsWith(header));
   EXPECT_THAT(fragment(generated_shader_marker), StartsWith(header));
+}
+
+TEST_F(glsl_conversion, a_uniform_of_both_stages_gets_the_fragment_stages_highest_precision) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"uniform vec4 a;", "uniform %0 vec4 a;"},
+      {"uniform lowp vec4 a, b[2];\nuniform  highp mat3 c;", "uniform %0 vec4 a, b[2];\nuniform  highp mat3 c;"},
+      {"uniform ivec2 b[N], a;", "uniform %0 ivec2 b[N], a;"},
+      {"struct S { vec3 p; lowp float f[2], g; bool b; };\nuniform S s;",
+       "struct S { %0 vec3 p; %0 float f[2], g; bool b; };\nuniform S s;"},
+      {"uniform bool a; uniform sampler2D t;", "uniform bool a; uniform %0 sampler2D t;"},
+      {"#define uniform vec4 x\n// uniform vec4 a;\nvoid main() { float a = 1.0; }",
+       "#define uniform vec4 x\n// uniform vec4 a;\nvoid main() { float a = 1.0; }"},
+  };
+  for (const bool highp : {false, true}) {
+    hardware_caps.highp = highp;
+    for (const auto& [source, converted] : cases) {
+      needs = {.vertex_uniforms = {"a", "s", "t", "x"}};
+      EXPECT_THAT(fragment(source), EndsWith(formatted(converted, highp ? "highp" : "mediump"))) << source;
+      needs = {};
+      EXPECT_THAT(vertex(source), EndsWith(source)) << "before the link, which tells the other stage's uniforms";
+    }
+  }
+  needs = {};
+  EXPECT_THAT(fragment("uniform vec4 b; uniform S a, c[2]; uniform float b;"), EndsWith("uniform float b;"));
+  EXPECT_THAT(needs.fragment_uniforms, ElementsAre("a", "b", "c"));
 }
 
 TEST_F(glsl_conversion, float_literals_lose_their_suffix_and_nothing_else_loses_an_f) {
@@ -135,15 +161,17 @@ TEST_F(glsl_conversion, megabytes_of_matches_are_all_converted) {
 
 TEST_F(glsl_conversion, malformed_text_keeps_the_header_first) {
   constexpr std::string_view pieces[] = {
-      "#version", "#extension",  "#if",         "#endif", "#define", "#",           "/*",       "*/",
-      "//",       "/",           "\n",          "\r",     "\\",      " ",           "[",        "1",
-      ".",        "f",           "%0",          "\xFF",   {"\0", 1}, "gl_TexCoord", "gl_Color", "gl_LightSource",
-      "dFdx(",    "ftransform(", "gl_FragDepth"};
+      "#version", "#extension",  "#if",          "#endif",   "#define", "#",           "/*",       "*/",
+      "//",       "/",           "\n",           "\r",       "\\",      " ",           "[",        "1",
+      ".",        "f",           "%0",           "\xFF",     {"\0", 1}, "gl_TexCoord", "gl_Color", "gl_LightSource",
+      "dFdx(",    "ftransform(", "gl_FragDepth", "uniform ", "struct ", "u",           "{",        ";",
+      ",",        "}",           "highp "};
   std::mt19937 random(3);
   for (int i = 0; i < 3000; ++i) {
     std::string source;
     for (int n = random() % 12; n > 0; --n) source += pieces[random() % std::size(pieces)];
-    ASSERT_THAT(convert_shader(source, i % 2 == 0), StartsWith("#version 100\n")) << source;
+    shader_needs both{.vertex_uniforms = {"u"}, .fragment_uniforms = {"u"}};
+    ASSERT_THAT(convert_shader(source, i % 2 == 0, both), StartsWith("#version 100\n")) << source;
   }
 }
 

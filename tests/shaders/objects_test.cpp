@@ -1,3 +1,4 @@
+#include "configuration.h"
 #include "context_state.h"
 #include "tests/shaders/test_programs.h"
 #include "tests/support/child_process.h"
@@ -6,6 +7,7 @@
 namespace tarno {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -52,7 +54,8 @@ TEST(shader_objects, keep_the_application_text_and_hand_gles_the_converted_one) 
 }
 
 TEST(shader_objects, are_converted_again_at_link_only_when_the_other_stage_needs_more) {
-  constexpr const char* two_sided = "void main() { gl_FrontColor = gl_BackColor = gl_Color; }";
+  constexpr const char* two_sided =
+      "void main() { gl_FrontColor = gl_BackColor = gl_Color; gl_Position = ftransform(); }";
   std::vector<std::string> sent;
   watch_sources(sent);
   const GLuint program = make_program(two_sided, "void main() { gl_FragColor = gl_Color; }");
@@ -63,6 +66,31 @@ TEST(shader_objects, are_converted_again_at_link_only_when_the_other_stage_needs
   EXPECT_EQ(sent.size(), 3U);
   make_program(two_sided, "#version 100\nvoid main() {}");
   EXPECT_EQ(sent.size(), 5U);
+  make_program("void main() { gl_Position = ftransform(); }",
+               "uniform vec4 tint; void main() { gl_FragColor = tint; }");
+  EXPECT_EQ(sent.size(), 7U) << "the uniforms of one stage change nothing in the other";
+}
+
+TEST(shader_objects, give_a_uniform_of_both_stages_the_precision_that_the_fragment_stage_reports) {
+  std::vector<std::string> sent;
+  watch_sources(sent);
+  const auto reconverted_pair = [&sent] {
+    sent.clear();
+    make_program("uniform vec4 u; uniform vec4 v; void main() { gl_Position = u + v; }",
+                 "uniform vec4 u; uniform vec4 w; void main() { gl_FragColor = u + w; }");
+    EXPECT_EQ(sent.size(), 4U);
+    return sent.size() == 4U ? sent[2] + sent[3] : "";
+  };
+  EXPECT_THAT(reconverted_pair(), HasSubstr("uniform mediump vec4 u; uniform vec4 w;"));
+
+  gles_handlers().glGetShaderPrecisionFormat = [](GLenum stage, GLenum type, GLint* range, GLint* precision) {
+    range[0] = range[1] = 0;
+    *precision = stage == GL_FRAGMENT_SHADER && type == GL_HIGH_FLOAT ? 23 : 0;
+  };
+  EXPECT_THAT(reconverted_pair(), AllOf(HasSubstr("uniform highp vec4 u; uniform vec4 v;"),
+                                        HasSubstr("uniform highp vec4 u; uniform vec4 w;")));
+  configuration.no_highp = 1;
+  EXPECT_THAT(reconverted_pair(), HasSubstr("uniform mediump vec4 u; uniform vec4 v;"));
 }
 
 TEST(shader_objects, keep_no_back_colour_from_another_program_or_an_earlier_text) {

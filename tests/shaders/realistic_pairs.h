@@ -109,6 +109,26 @@ inline constexpr shader_pair realistic_pairs[] = {
       })",
      interpolated_color},
 
+    // Written for GLES first: its fragment shader raises its own precision where it can.
+    {"ported_from_gles", R"(
+      uniform vec4 boost;
+      varying vec3 normal;
+      void main() {
+        normal = gl_NormalMatrix * gl_Normal;
+        gl_FrontColor = gl_Color * 0.8 + boost + 0.5 * gl_LightSource[0].ambient;
+        gl_Position = ftransform();
+      })",
+     R"(
+      #ifdef GL_FRAGMENT_PRECISION_HIGH
+      precision highp float;
+      #endif
+      uniform vec4 boost;
+      varying vec3 normal;
+      void main() {
+        float facing = max(dot(normalize(normal), normalize(gl_LightSource[0].position.xyz)), 0.2);
+        gl_FragColor = gl_Color * facing + boost + gl_LightSource[0].ambient;
+      })"},
+
     {"point_size", R"(
       void main() {
         float d = length(gl_ModelViewMatrix * gl_Vertex);
