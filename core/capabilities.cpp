@@ -1,5 +1,7 @@
 // The enables. The context keeps those of the fixed-function pipeline whether GLES knows them or not.
 #include "backend/gles_slot.h"
+#include "core/common_state.h"
+#include "core/gles_names.h"
 #include "fixedfunc/fpe/hooks.h"
 #include "geometry/recording.h"
 #include "textures/texture_objects.h"
@@ -154,6 +156,15 @@ void switch_client_state(GLenum array, bool enable, switch_slot& gles) {
 }
 
 }  // namespace
+
+std::optional<bool> query_capability(GLenum cap) {
+  const context_state& state = *current_state;
+  if (const capability found = find_capability(cap)) return *found.flag;
+  if (const unsigned target = texture_bit_of(cap)) return (state.texture_enabled[state.active_texture] & target) != 0;
+  if (const attribute_mask array = array_bit_of(cap)) return (state.current_vao->client.arrays_on & array) != 0;
+  return std::nullopt;
+}
+
 }  // namespace tarno
 
 using namespace tarno;
@@ -189,5 +200,7 @@ extern "C" GLboolean glIsEnabled(GLenum cap) {
   if (const capability found = find_capability(cap)) return *found.flag;
   if (const unsigned target = texture_bit_of(cap)) return state.texture_enabled[state.active_texture] & target;
   if (const attribute_mask array = array_bit_of(cap)) return (state.current_vao->client.arrays_on & array) != 0;
-  return forward_to(gles, cap);
+  if (on_gles1() || is_gles2_switch(cap)) return forward_to(gles, cap);
+  if (is_desktop_switch_left_off(cap)) return GL_FALSE;
+  return judged_by_gles(gles, cap);
 }

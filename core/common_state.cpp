@@ -1,5 +1,6 @@
 #include "core/common_state.h"
 
+#include "backend/gles_slot.h"
 #include "context_state.h"
 #include "core/extensions.h"
 #include "core/hints.h"
@@ -23,8 +24,25 @@ answer query_transform(const context_state& state, GLenum pname) {
     case GL_TEXTURE_STACK_DEPTH: return state.texture_stacks[state.active_texture].depth + 1;
     case GL_RENDER_MODE: return state.render_mode != 0 ? state.render_mode : GL_RENDER;
     case GL_NAME_STACK_DEPTH: return state.name_stack_depth;
+    case GL_SELECTION_BUFFER_SIZE: return state.select_buffer_size;
+    case GL_ATTRIB_STACK_DEPTH: return static_cast<double>(state.server_attrib_stack.size());
+    case GL_CLIENT_ATTRIB_STACK_DEPTH: return static_cast<double>(state.client_attrib_stack.size());
+    case GL_LIST_BASE: return state.list_base;
+    case GL_LIST_INDEX: return state.compiling ? state.list_name : 0;
+    case GL_LIST_MODE: return state.compiling ? state.list_mode : 0;
+    case GL_ACTIVE_TEXTURE: return GL_TEXTURE0 + state.active_texture;
+    case GL_CLIENT_ACTIVE_TEXTURE: return GL_TEXTURE0 + state.client_active_texture;
     default: return std::nullopt;
   }
+}
+
+// Which faces follow the current colour, and in which of their colours. A face that follows none has mode 0.
+answer query_color_material(const context_state& state, GLenum pname) {
+  const GLenum front = state.front_material.color_material_mode;
+  const GLenum back = state.back_material.color_material_mode;
+  if (pname == GL_COLOR_MATERIAL_PARAMETER) return front != 0 ? front : back;
+  if (front != 0 && back != 0) return GL_FRONT_AND_BACK;
+  return back != 0 ? GL_BACK : GL_FRONT;
 }
 
 answer query_shading(const context_state& state, GLenum pname) {
@@ -32,6 +50,14 @@ answer query_shading(const context_state& state, GLenum pname) {
   switch (pname) {
     case GL_LIGHTING: return state.enable_flags.lighting;
     case GL_LIGHT_MODEL_TWO_SIDE: return state.light_model_two_side;
+    case GL_LIGHT_MODEL_LOCAL_VIEWER: return state.light_model_local_viewer;
+    case GL_LIGHT_MODEL_COLOR_CONTROL:
+      return state.light_model_separate_specular ? GL_SEPARATE_SPECULAR_COLOR : GL_SINGLE_COLOR;
+    case GL_COLOR_MATERIAL_FACE:
+    case GL_COLOR_MATERIAL_PARAMETER: return query_color_material(state, pname);
+    case GL_LINE_STIPPLE_PATTERN: return state.line_stipple_pattern;
+    case GL_LINE_STIPPLE_REPEAT: return state.line_stipple_factor;
+    case GL_MAP1_GRID_SEGMENTS: return state.grid_un;
     case GL_SHADE_MODEL: return state.shade_model;
     case GL_FOG_INDEX: return state.fog_index;
     case GL_FOG_DENSITY: return state.fog_density;
@@ -61,8 +87,18 @@ answer query_color_buffer(const context_state& state, GLenum pname) {
     case GL_BLEND_DST_ALPHA: return state.blend_dst_alpha;
     case GL_LOGIC_OP_MODE: return state.logic_op;
     case GL_AUX_BUFFERS: return 0;
-    case GL_DRAW_BUFFER: return GL_FRONT;
-    case GL_DOUBLEBUFFER: return 1;
+    case GL_DRAW_BUFFER:
+    case GL_DRAW_BUFFER0:
+    case GL_READ_BUFFER: return GL_FRONT;
+    case GL_DOUBLEBUFFER:
+    case GL_RGBA_MODE: return 1;
+    case GL_INDEX_MODE:
+    case GL_STEREO:
+    case GL_INDEX_BITS:
+    case GL_ACCUM_RED_BITS:
+    case GL_ACCUM_GREEN_BITS:
+    case GL_ACCUM_BLUE_BITS:
+    case GL_ACCUM_ALPHA_BITS: return 0;
     default: return std::nullopt;
   }
 }
@@ -116,6 +152,63 @@ answer query_pixel_transfer(const context_state& state, GLenum pname) {
   }
 }
 
+// The layout of the fixed-function arrays of the current vertex array object.
+answer query_array(const context_state& state, GLenum pname) {
+  const auto& arrays = state.current_vao->client.arrays;
+  const client_array& texcoords = arrays[attribute_texcoord(state.client_active_texture)];
+  switch (pname) {
+    case GL_VERTEX_ARRAY_SIZE: return arrays[attribute_vertex].size;
+    case GL_VERTEX_ARRAY_TYPE: return arrays[attribute_vertex].type;
+    case GL_VERTEX_ARRAY_STRIDE: return arrays[attribute_vertex].stride;
+    case GL_NORMAL_ARRAY_TYPE: return arrays[attribute_normal].type;
+    case GL_NORMAL_ARRAY_STRIDE: return arrays[attribute_normal].stride;
+    case GL_COLOR_ARRAY_SIZE: return arrays[attribute_color].size;
+    case GL_COLOR_ARRAY_TYPE: return arrays[attribute_color].type;
+    case GL_COLOR_ARRAY_STRIDE: return arrays[attribute_color].stride;
+    case GL_SECONDARY_COLOR_ARRAY_SIZE: return arrays[attribute_secondary].size;
+    case GL_SECONDARY_COLOR_ARRAY_TYPE: return arrays[attribute_secondary].type;
+    case GL_SECONDARY_COLOR_ARRAY_STRIDE: return arrays[attribute_secondary].stride;
+    case GL_FOG_COORD_ARRAY_TYPE: return arrays[attribute_fog].type;
+    case GL_FOG_COORD_ARRAY_STRIDE: return arrays[attribute_fog].stride;
+    case GL_TEXTURE_COORD_ARRAY_SIZE: return texcoords.size;
+    case GL_TEXTURE_COORD_ARRAY_TYPE: return texcoords.type;
+    case GL_TEXTURE_COORD_ARRAY_STRIDE: return texcoords.stride;
+    default: return std::nullopt;
+  }
+}
+
+double gles_integer(GLenum pname) {
+  static constinit gles_slot<decltype(glGetIntegerv)> gles{"glGetIntegerv"};
+  GLint value = 0;
+  gles(pname, &value);
+  return value;
+}
+
+// GLES 2.0 counts vectors of four.
+double gles_components(GLenum vectors_pname) { return 4 * gles_integer(vectors_pname); }
+
+// Of the limits that GLES 2.0 doesn't tell. The stacks have none; they answer the least that GL promises.
+answer query_desktop_limit(GLenum pname) {
+  constexpr int least_attrib_stack_depth = 16;
+  constexpr float least_max_lod_bias = 2;  // the bias is only stored
+  switch (pname) {
+    case GL_MAX_VARYING_FLOATS: return gles_components(GL_MAX_VARYING_VECTORS);
+    case GL_MAX_VERTEX_UNIFORM_COMPONENTS: return gles_components(GL_MAX_VERTEX_UNIFORM_VECTORS);
+    case GL_MAX_FRAGMENT_UNIFORM_COMPONENTS: return gles_components(GL_MAX_FRAGMENT_UNIFORM_VECTORS);
+    case GL_MAX_TEXTURE_COORDS: return texture_unit_capacity;
+    case GL_MAX_VERTEX_ATTRIBS: return hardware_caps.max_vertex_attribs;
+    case GL_MAX_3D_TEXTURE_SIZE: return gles_integer(GL_MAX_TEXTURE_SIZE);  // a slice is a 2D texture
+    case GL_MAX_EVAL_ORDER: return max_eval_order;
+    case GL_MAX_ATTRIB_STACK_DEPTH:
+    case GL_MAX_CLIENT_ATTRIB_STACK_DEPTH: return least_attrib_stack_depth;
+    case GL_MAX_TEXTURE_LOD_BIAS: return least_max_lod_bias;
+    case GL_MAX_COLOR_ATTACHMENTS: return 1;
+    case GL_POINT_SIZE_GRANULARITY:
+    case GL_LINE_WIDTH_GRANULARITY: return 1;  // smoothing is only stored, and whole pixels are drawn
+    default: return std::nullopt;
+  }
+}
+
 answer query_limit(GLenum pname) {
   switch (pname) {
     case GL_MAX_LIGHTS: return hardware_caps.max_lights;
@@ -145,6 +238,7 @@ answer query_limit(GLenum pname) {
 std::optional<GLuint> query_binding(GLenum pname) {
   const context_state& state = *current_state;
   const auto& textures = state.bound_texture[state.active_texture];
+  const auto& arrays = state.current_vao->client.arrays;
   switch (pname) {
     case GL_TEXTURE_BINDING_1D: return name_of(textures[slot_1d]);
     case GL_TEXTURE_BINDING_2D: return name_of(textures[slot_2d]);
@@ -155,17 +249,30 @@ std::optional<GLuint> query_binding(GLenum pname) {
     case GL_ELEMENT_ARRAY_BUFFER_BINDING: return name_of(state.current_vao->element_array_buffer);
     case GL_PIXEL_PACK_BUFFER_BINDING: return name_of(state.current_vao->pixel_pack_buffer);
     case GL_PIXEL_UNPACK_BUFFER_BINDING: return name_of(state.current_vao->pixel_unpack_buffer);
+    case GL_VERTEX_ARRAY_BUFFER_BINDING: return name_of(arrays[attribute_vertex].buffer);
+    case GL_NORMAL_ARRAY_BUFFER_BINDING: return name_of(arrays[attribute_normal].buffer);
+    case GL_COLOR_ARRAY_BUFFER_BINDING: return name_of(arrays[attribute_color].buffer);
+    case GL_SECONDARY_COLOR_ARRAY_BUFFER_BINDING: return name_of(arrays[attribute_secondary].buffer);
+    case GL_FOG_COORD_ARRAY_BUFFER_BINDING: return name_of(arrays[attribute_fog].buffer);
+    case GL_TEXTURE_COORD_ARRAY_BUFFER_BINDING:
+      return name_of(arrays[attribute_texcoord(state.client_active_texture)].buffer);
+    case GL_VERTEX_ARRAY_BINDING: return state.current_vao->name;
+    case GL_DRAW_FRAMEBUFFER_BINDING: return state.draw_framebuffer;
+    case GL_READ_FRAMEBUFFER_BINDING: return state.read_framebuffer;
     case GL_CURRENT_PROGRAM: return state.current_program;
     default: return std::nullopt;
   }
 }
 
 std::optional<double> query_common_state(GLenum pname) {
+  if (const std::optional<bool> enabled = query_capability(pname)) return *enabled;
   for (const auto query :
-       {query_transform, query_shading, query_color_buffer, query_pixel_store, query_pixel_transfer}) {
+       {query_transform, query_shading, query_color_buffer, query_pixel_store, query_pixel_transfer, query_array}) {
     if (const answer value = query(*current_state, pname)) return value;
   }
-  if (const answer value = query_limit(pname)) return value;
+  for (const auto query : {query_limit, query_desktop_limit}) {
+    if (const answer value = query(pname)) return value;
+  }
   return query_hint(pname);
 }
 

@@ -9,9 +9,13 @@
 
 namespace tarno {
 
-void check_gles_error(bool keep) {
+GLenum take_gles_error() {
   static constinit gles_slot<decltype(glGetError)> gles{"glGetError"};
-  const GLenum error = gles();
+  return gles();
+}
+
+void check_gles_error(bool keep) {
+  const GLenum error = take_gles_error();
   if (error == GL_NO_ERROR) return;
   std::printf("ZURUZ: glGetError(): %s\n", gl_enum_name(error));
   if (keep) set_error(error);

@@ -76,7 +76,6 @@ PASS_THROUGH(glScissor, (GLint x, GLint y, GLsizei width, GLsizei height), x, y,
 PASS_THROUGH(glStencilFunc, (GLenum func, GLint ref, GLuint mask), func, ref, mask)
 PASS_THROUGH(glStencilMask, (GLuint mask), mask)
 PASS_THROUGH(glStencilOp, (GLenum sfail, GLenum dpfail, GLenum dppass), sfail, dpfail, dppass)
-QUERY(glGetBooleanv, (GLenum pname, GLboolean* params), pname, params)
 TEXTURE_QUERY(glGetTexParameterfv, GLfloat)
 TEXTURE_QUERY(glGetTexParameteriv, GLint)
 

@@ -1,6 +1,7 @@
-// The general state queries. What the context does not keep is asked of GLES.
+// The general state queries. What the context does not keep is asked of GLES, if GLES can answer it.
 #include "backend/gles_slot.h"
 #include "core/common_state.h"
+#include "core/gles_names.h"
 #include "fixedfunc/matrix_math.h"
 #include "geometry/recording.h"
 
@@ -23,6 +24,17 @@ context_state& begin_query() {
 
 void write(double value, GLfloat* out) { *out = static_cast<GLfloat>(value); }
 void write(double value, GLint* out) { *out = truncate_to(value); }
+void write(double value, GLboolean* out) { *out = value != 0 ? GL_TRUE : GL_FALSE; }
+
+// A name beyond the range of GLint keeps its bits.
+template <class Value>
+void write_name(GLuint name, Value* out) {
+  if constexpr (std::is_same_v<Value, GLboolean>) {
+    *out = name != 0 ? GL_TRUE : GL_FALSE;
+  } else {
+    *out = static_cast<Value>(name);
+  }
+}
 
 template <class T, std::size_t N, class Value>
 void write(const std::array<T, N>& values, Value* out) {
@@ -36,18 +48,37 @@ void query_point_size_range(query_slot<Value>& gles, Value* params) {
   gles(GL_POINT_SIZE_MAX, params + 1);
 }
 
-template <class Value>
-std::size_t gles_compressed_format_count(query_slot<Value>& gles) {
-  Value count = 0;
+// Counted as an integer whatever the query, since a list is as long as its count.
+std::size_t gles_compressed_format_count() {
+  static constinit query_slot<GLint> gles{"glGetIntegerv"};
+  GLint count = 0;
   gles(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
   return truncate_to<std::size_t>(count);
 }
 
 template <class Value>
 void query_compressed_formats(query_slot<Value>& gles, Value* params) {
-  const std::size_t count = gles_compressed_format_count(gles);
+  const std::size_t count = gles_compressed_format_count();
   gles(GL_COMPRESSED_TEXTURE_FORMATS, params);
   write(s3tc_formats, params + count);
+}
+
+// The values of more than one element that desktop GL has and GLES 2.0 lacks.
+template <class Value>
+bool query_desktop_vector(const context_state& state, query_slot<Value>& gles, GLenum pname, Value* params) {
+  const GLenum mode = state.polygon_mode != 0 ? state.polygon_mode : GL_FILL;  // one mode serves both faces
+  switch (pname) {
+    case GL_POLYGON_MODE: write(std::array{mode, mode}, params); return true;
+    case GL_MAP1_GRID_DOMAIN: write(std::array{state.grid_u1, state.grid_u2}, params); return true;
+    case GL_MAP2_GRID_DOMAIN:
+      write(std::array{state.grid_u1, state.grid_u2, state.grid_v1, state.grid_v2}, params);
+      return true;
+    case GL_MAP2_GRID_SEGMENTS: write(std::array{state.grid_un, state.grid_vn}, params); return true;
+    case GL_LINE_WIDTH_RANGE:  // lines are never smoothed
+      if (!on_gles1()) forward_to(gles, GL_ALIASED_LINE_WIDTH_RANGE, params);
+      return !on_gles1();
+    default: return false;
+  }
 }
 
 template <class Value>
@@ -75,16 +106,18 @@ void query_state(query_slot<Value>& gles, GLenum pname, Value* params) {
     case GL_POINT_SIZE_RANGE: return query_point_size_range(gles, params);
     case GL_COMPRESSED_TEXTURE_FORMATS: return query_compressed_formats(gles, params);
     case GL_NUM_COMPRESSED_TEXTURE_FORMATS:
-      return write(static_cast<double>(gles_compressed_format_count(gles) + s3tc_formats.size()), params);
+      return write(static_cast<double>(gles_compressed_format_count() + s3tc_formats.size()), params);
     default: break;
   }
-  if (const std::optional<GLuint> name = query_binding(pname)) {
-    *params = static_cast<Value>(*name);  // a name beyond the range of GLint keeps its bits
-  } else if (const std::optional<double> value = query_common_state(pname)) {
-    write(*value, params);
-  } else {
-    forward_to(gles, pname, params);
-  }
+  if (query_desktop_vector(state, gles, pname, params)) return;
+  if (const std::optional<GLuint> name = query_binding(pname)) return write_name(*name, params);
+  if (const std::optional<double> value = query_common_state(pname)) return write(*value, params);
+
+  // GLES 2.0 would refuse a desktop name, and its error would wait there for some later call to report.
+  if (on_gles1() || is_gles2_state(pname)) return forward_to(gles, pname, params);
+  if (is_desktop_switch_left_off(pname)) return write(0, params);
+  if (is_desktop_state_not_kept(pname)) return set_error(GL_INVALID_ENUM);
+  judged_by_gles(gles, pname, params);
 }
 
 std::optional<const void*> find_pointer(const context_state& state, GLenum pname) {
@@ -116,6 +149,11 @@ extern "C" void glGetFloatv(GLenum pname, GLfloat* params) {
 
 extern "C" void glGetIntegerv(GLenum pname, GLint* params) {
   static constinit query_slot<GLint> gles{"glGetIntegerv"};
+  query_state(gles, pname, params);
+}
+
+extern "C" void glGetBooleanv(GLenum pname, GLboolean* params) {
+  static constinit query_slot<GLboolean> gles{"glGetBooleanv"};
   query_state(gles, pname, params);
 }
 
