@@ -175,7 +175,7 @@ void blit_texture(const blit_source& source, blit_mode mode, const blit_destinat
   const int width = has_target ? destination.target_width : viewport.viewport_width;
   const int height = has_target ? destination.target_height : viewport.viewport_height;
   const std::optional<blit_quad> quad = quad_of(source, destination, width, height);
-  if (!quad || source.texture == 0) return;
+  if (!quad || (source.texture == 0 && !source.default_texture)) return;
 
   const scoped_value<error_state> outcome(state, state);
   const scoped_gles_texture texture(source.texture);

@@ -31,7 +31,8 @@ struct blit_source {
   int tex_width = 0;   // as allocated
   int tex_height = 0;
   blit_rectangle part{};
-  GLenum filter = 0;  // to be used in place of the texture's own filters and wraps; 0 keeps those
+  GLenum filter = 0;             // to be used in place of the texture's own filters and wraps; 0 keeps those
+  bool default_texture = false;  // texture 0 holds the image of a default texture, rather than no image at all
 };
 
 struct blit_destination {

@@ -20,11 +20,11 @@ void test_proxy(int width, int height) {
   proxy_height = height <= compressed_proxy_limit ? height : 0;
 }
 
-// The checks that images and sub-images share, then the data. A refusal records its error.
+// The checks that images and sub-images share, then the data. A refusal records its error. An image may go into a
+// default texture that has none yet, as with glTexImage2D.
 std::optional<compressed_bytes> find_data(GLenum target, int level, int width, int height, GLenum format,
                                           GLsizei image_size, const void* data) {
   if (!check_tex_image(target, level, width, height)) return std::nullopt;
-  if (find_bound_texture(target) == nullptr) return fail(GL_INVALID_OPERATION, std::nullopt);
   if (image_size < 0) return fail(GL_INVALID_VALUE, std::nullopt);
   const std::optional<compressed_bytes> bytes = bytes_to_unpack(data, static_cast<std::size_t>(image_size));
   if (bytes && bytes->data() && is_s3tc_format(format)) {
@@ -103,6 +103,7 @@ extern "C" void glCompressedTexSubImage2D(GLenum target, GLint level, GLint x, G
   flush_drawing();
   const std::optional<compressed_bytes> bytes = find_data(target, level, width, height, format, image_size, data);
   if (!bytes) return;
+  if (find_bound_texture(target) == nullptr) return set_error(GL_INVALID_OPERATION);
   if (level != 0 || width == 0 || height == 0) return set_error(GL_NO_ERROR);
   if (!check_tex_sub_image(target, level, x, y, width, height)) return;
   if (!is_s3tc_format(format)) {

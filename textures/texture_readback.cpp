@@ -26,8 +26,8 @@ bool draw_for_reading(const texture_object& texture, image_texture& canvas) {
   if (!attach_for_reading(canvas.texture)) return false;
   const scoped_gles_capability scissor_test(GL_SCISSOR_TEST, gles_is_enabled(GL_SCISSOR_TEST), false);
   const blit_rectangle whole{0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
-  blit_texture({texture.gles_name, texture.nwidth, texture.nheight, whole, GL_NEAREST}, blit_mode::opaque,
-               {.target_width = texture.width, .target_height = texture.height});
+  blit_texture({texture.gles_name, texture.nwidth, texture.nheight, whole, GL_NEAREST, texture.name == 0},
+               blit_mode::opaque, {.target_width = texture.width, .target_height = texture.height});
   return true;
 }
 

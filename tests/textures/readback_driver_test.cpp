@@ -172,6 +172,25 @@ TEST(get_compressed_tex_image, writes_the_reported_format_and_size_which_uploads
   }
 }
 
+TEST(default_texture, takes_compressed_images_and_reads_back_as_a_named_one_does) {
+  const std::array<GLubyte, 8> red_block{0x00, 0xF8, 0x00, 0xF8};
+  glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGB_S3TC_DXT1_EXT, 4, 4, 0, 8, red_block.data());
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
+  std::vector<GLubyte> red;
+  for (int i = 0; i < 16; ++i) std::ranges::copy(std::array<GLubyte, 4>{255, 0, 0, 255}, std::back_inserter(red));
+  EXPECT_EQ(texture_image(0), red);
+
+  std::vector<GLubyte> blocks(8 + 8, untouched);
+  glGetCompressedTexImage(GL_TEXTURE_2D, 0, blocks.data());
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
+  EXPECT_THAT(std::vector(blocks.begin() + 8, blocks.end()), Each(untouched));
+  const std::vector<GLubyte> noisy = noise(4 * 4 * 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, noisy.data());
+  EXPECT_EQ(texture_image(0), noisy);
+  glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGB_S3TC_DXT1_EXT, 4, 4, 0, 8, blocks.data());
+  EXPECT_EQ(texture_image(0), red);
+}
+
 TEST(copy_tex_image, left_to_gles_it_gives_an_rgb_texture_that_draws) {
   configuration.copy_tex_hack_off = 1;
   use_pixel_coordinates();
