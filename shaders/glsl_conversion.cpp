@@ -59,7 +59,12 @@ struct conversion {
   }
 };
 
-std::string header_for() { return formatted("#version 100\nprecision %0 float;\nprecision %0 int;\n", "mediump"); }
+// High precision is what GLSL ES gives a vertex shader that says nothing, and what world coordinates need. The
+// generated vertex shaders choose theirs.
+std::string header_for(bool is_vertex, bool generated) {
+  return formatted("#version 100\nprecision %0 float;\nprecision %0 int;\n",
+                   is_vertex && !generated ? "highp" : "mediump");
+}
 
 void supply_frag_depth(conversion& shader) {
   if (!shader.occurs("gl_FragDepth")) return;
@@ -213,8 +218,8 @@ void define_limits(conversion& shader) {
 std::string convert_shader(std::string_view source, bool is_vertex, shader_needs& needs) {
   std::string body = strip_float_suffixes(body_after_version(source));
   const std::string extensions = extract_extensions(body);
-  const std::string header = header_for();
   const bool generated = source.find(generated_shader_marker) != not_found;
+  const std::string header = header_for(is_vertex, generated);
   conversion shader{is_vertex, generated, needs, header + body, header + blank_comments(body)};
 
   supply_frag_depth(shader);

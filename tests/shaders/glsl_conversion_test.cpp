@@ -49,10 +49,13 @@ TEST_F(glsl_conversion, the_header_takes_the_place_of_all_up_to_the_version_line
   for (const auto& [source, body] : cases) EXPECT_EQ(fragment(source), std::string(header) + body);
 }
 
-TEST_F(glsl_conversion, fragment_shaders_default_to_medium_precision_whatever_the_device_has) {
+TEST_F(glsl_conversion, vertex_shaders_default_to_high_precision_and_fragment_shaders_to_medium) {
   hardware_caps.highp = true;
+  EXPECT_THAT(vertex(""), StartsWith("#version 100\nprecision highp float;\nprecision highp int;\n"));
   EXPECT_THAT(fragment(""), StartsWith(header));
-  EXPECT_THAT(fragment(generated_shader_marker), StartsWith(header));
+  for (const bool is_vertex : {true, false}) {
+    EXPECT_THAT(convert_shader(generated_shader_marker, is_vertex), StartsWith(header)) << "they choose their own";
+  }
 }
 
 TEST_F(glsl_conversion, a_uniform_of_both_stages_gets_the_fragment_stages_highest_precision) {

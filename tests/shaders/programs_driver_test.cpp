@@ -3,6 +3,7 @@
 #include "tests/shaders/realistic_pairs.h"
 #include "tests/shaders/test_programs.h"
 #include "tests/support/driver.h"
+#include "tests/support/process.h"
 
 namespace tarno {
 namespace {
@@ -31,6 +32,29 @@ TEST(programs, realistic_pairs_link_with_every_builtin_registered) {
       EXPECT_TRUE(builtin_check_uniform(scratch, entry.name + (starts_array ? "[0]" : ""), {})) << entry.name;
     }
   }
+}
+
+// What the validator's tree gives as the type of a shader's variable, precision included.
+std::string type_in_validator(GLenum stage, const std::string& text, const std::string& variable) {
+  const process_result tree =
+      run_program({"glslangValidator", "-i", "--stdin", "-S", stage == GL_VERTEX_SHADER ? "vert" : "frag"}, {}, text);
+  const std::string quoted = "'" + variable + "' (";
+  const std::size_t at = tree.out.find(quoted);
+  if (at == std::string::npos) return "none";
+  return tree.out.substr(at + quoted.size(), tree.out.find(')', at) - at - quoted.size());
+}
+
+// Half precision would shake and tear geometry far from the origin.
+TEST(programs, vertex_shaders_compute_at_high_precision_and_fragment_shaders_at_medium) {
+  const GLuint name =
+      make_program("void main() { vec4 world = gl_Vertex; gl_Position = gl_ModelViewProjectionMatrix * world; }",
+                   "void main() { vec4 tint = vec4(0.5); gl_FragColor = tint; }");
+  const program_object& program = current_state->program_map.at(name);
+  EXPECT_TRUE(program.linked);
+  const std::string& vertex = current_state->shader_map.at(program.attached[0]).converted.value();
+  const std::string& fragment = current_state->shader_map.at(program.attached[1]).converted.value();
+  EXPECT_EQ(type_in_validator(GL_VERTEX_SHADER, vertex, "world"), " temp highp 4-component vector of float");
+  EXPECT_EQ(type_in_validator(GL_FRAGMENT_SHADER, fragment, "tint"), " temp mediump 4-component vector of float");
 }
 
 TEST(programs, bad_text_gives_a_compile_error_with_a_log) {
