@@ -3,6 +3,7 @@
 #include "core/common_state.h"
 #include "core/gles_names.h"
 #include "fixedfunc/fpe/hooks.h"
+#include "fixedfunc/materials.h"
 #include "geometry/recording.h"
 #include "textures/texture_objects.h"
 
@@ -116,6 +117,7 @@ void apply_capability(GLenum cap, bool enable, switch_slot& gles) {
       return glDisable(cap);
     }
     switch_flag(found, cap, enable, gles);
+    if (cap == GL_COLOR_MATERIAL && enable) material_follow_color(state.current_color);
   } else {
     forward_to(gles, cap);
   }

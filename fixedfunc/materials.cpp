@@ -1,4 +1,6 @@
 // The front and back materials. GLES 1.1 has one material for both faces: it gets the front one.
+#include "fixedfunc/materials.h"
+
 #include "backend/gles_slot.h"
 #include "fixedfunc/fpe/hooks.h"
 #include "fixedfunc/setters.h"
@@ -45,6 +47,33 @@ void store_material_parameter(const material_side& side, GLenum pname, const GLf
   }
 }
 
+// The colours of a material that follow the current colour, as its mode names them.
+void follow_color(material& record, const vec4& color) {
+  switch (record.color_material_mode) {
+    case GL_AMBIENT: record.ambient = color; break;
+    case GL_DIFFUSE: record.diffuse = color; break;
+    case GL_AMBIENT_AND_DIFFUSE: record.ambient = record.diffuse = color; break;
+    case GL_SPECULAR: record.specular = color; break;
+    case GL_EMISSION: record.emission = color; break;
+    default: break;
+  }
+}
+
+// While the colour is followed, it overrides what is given for the same parameter.
+bool is_followed(const material& record, GLenum pname) {
+  if (!current_state->enable_flags.color_material) return false;
+  const GLenum mode = record.color_material_mode;
+  return mode == pname || (mode == GL_AMBIENT_AND_DIFFUSE && (pname == GL_AMBIENT || pname == GL_DIFFUSE));
+}
+
+void store_unless_followed(const material_side& side, GLenum pname, const GLfloat* params) {
+  const material& record = current_state->*side.record;
+  if (pname == GL_AMBIENT_AND_DIFFUSE && is_followed(record, GL_AMBIENT) != is_followed(record, GL_DIFFUSE)) {
+    return store_material_parameter(side, is_followed(record, GL_AMBIENT) ? GL_DIFFUSE : GL_AMBIENT, params);
+  }
+  if (!is_followed(record, pname)) store_material_parameter(side, pname, params);
+}
+
 // True: the material was stored, and GLES is to hear of it.
 bool record_or_store_material(GLenum face, GLenum pname, const GLfloat* params) {
   // Between glBegin and glEnd the material holds for that whole block.
@@ -56,7 +85,7 @@ bool record_or_store_material(GLenum face, GLenum pname, const GLfloat* params) 
     return false;
   }
   if (!is_face(face)) return fail(GL_INVALID_ENUM, false);
-  for_each_side(face, [&](const material_side& side) { store_material_parameter(side, pname, params); });
+  for_each_side(face, [&](const material_side& side) { store_unless_followed(side, pname, params); });
   return face != GL_BACK;
 }
 
@@ -94,8 +123,21 @@ extern "C" void glColorMaterial(GLenum face, GLenum mode) {
   }
   const auto code = color_material_code_of(mode);
   if (!is_face(face) || !code) return set_error(GL_INVALID_ENUM);
-  for_each_side(face, [&](const material_side& side) {
-    (current_state->*side.record).color_material_mode = mode;
-    write_key(side.color_material_bits, *code);
-  });
+  // The faces that are not named stop following, and keep the colours that they have.
+  const auto name_side = [&](const material_side& side, bool named) {
+    (current_state->*side.record).color_material_mode = named ? mode : 0;
+    write_key(side.color_material_bits, named ? *code : color_material_code::none);
+  };
+  name_side(front_side, face != GL_BACK);
+  name_side(back_side, face != GL_FRONT);
+  if (current_state->enable_flags.color_material) material_follow_color(current_state->current_color);
 }
+
+namespace tarno {
+
+void material_follow_color(const vec4& color) {
+  follow_color(current_state->front_material, color);
+  follow_color(current_state->back_material, color);
+}
+
+}  // namespace tarno

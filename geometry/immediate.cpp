@@ -2,6 +2,7 @@
 #include "geometry/immediate.h"
 
 #include "backend/gles_slot.h"
+#include "fixedfunc/materials.h"
 #include "geometry/blocks.h"
 #include "geometry/primitives.h"
 #include "geometry/recording.h"
@@ -82,6 +83,7 @@ void send_to_gles1(int attribute, const vec4& value) {
 
 void set_current_attribute(int attribute, const vec4& value) {
   current_state->current_value(attribute) = value;
+  if (attribute == attribute_color && current_state->enable_flags.color_material) material_follow_color(value);
   if (on_gles1()) send_to_gles1(attribute, value);
 }
 

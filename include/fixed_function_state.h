@@ -60,7 +60,7 @@ struct material {
   vec4 emission{0, 0, 0, 1};
   float shininess = 0;
   std::array<GLint, 3> color_indexes{};
-  GLenum color_material_mode = GL_AMBIENT_AND_DIFFUSE;
+  GLenum color_material_mode = GL_AMBIENT_AND_DIFFUSE;  // what follows the current colour; 0: nothing
 };
 
 struct lighting_state {

@@ -40,7 +40,8 @@ enum class fog_mode_code : std::uint8_t { exp, exp2, linear };
 
 enum class alpha_func_code : std::uint8_t { always, never, less, equal, lequal, greater, notequal, gequal };
 
-enum class color_material_code : std::uint8_t { ambient_and_diffuse, emission, ambient, diffuse, specular };
+// `none`: the face keeps its own material while the other follows the colour.
+enum class color_material_code : std::uint8_t { ambient_and_diffuse, emission, ambient, diffuse, specular, none };
 
 // `enumerants` lists them in the order of their codes.
 template <class Code>

@@ -3,27 +3,6 @@
 namespace tarno::scene_parts {
 namespace {
 
-void set_light(GLenum light, GLenum pname, values given) { glLightfv(light, pname, given.data()); }
-void set_material(GLenum face, GLenum pname, values given) { glMaterialfv(face, pname, given.data()); }
-
-void set_up_lighting() {
-  look_at_origin();
-  enable_all({GL_LIGHTING, GL_LIGHT0});
-  set_light(GL_LIGHT0, GL_POSITION, {0.6F, 0.9F, 1, 0});
-  set_light(GL_LIGHT0, GL_AMBIENT, {0.2F, 0.1F, 0.1F, 1});
-  set_light(GL_LIGHT0, GL_DIFFUSE, {0.9F, 0.8F, 0.6F, 1});
-  set_light(GL_LIGHT0, GL_SPECULAR, {0.6F, 0.9F, 0.8F, 1});
-  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, values{0.1F, 0.2F, 0.4F, 1}.data());
-  set_material(GL_FRONT, GL_AMBIENT, {0.5F, 0.4F, 0.3F, 1});
-  set_material(GL_FRONT, GL_DIFFUSE, {0.8F, 0.3F, 0.2F, 0.7F});
-  set_material(GL_FRONT, GL_SPECULAR, {0.7F, 0.7F, 0.5F, 1});
-  set_material(GL_FRONT, GL_EMISSION, {0, 0.1F, 0.05F, 1});
-  glMaterialf(GL_FRONT, GL_SHININESS, 12);
-  set_material(GL_BACK, GL_AMBIENT_AND_DIFFUSE, {0.2F, 0.6F, 0.9F, 0.4F});
-  set_material(GL_BACK, GL_SPECULAR, {0.6F, 0.2F, 0.2F, 1});
-  set_material(GL_BACK, GL_SHININESS, {5});
-}
-
 void draw_open_sphere() { draw_sphere(19); }
 
 void directional_light() {

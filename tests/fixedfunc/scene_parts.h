@@ -109,4 +109,36 @@ inline void upload_gradient(GLenum target = GL_TEXTURE_2D, int blue = 80, GLint 
   upload_image<16>(target, GL_RGBA8, filter, [=](int x, int y) { return std::array{17 * x, 17 * y, blue, 255}; });
 }
 
+inline void set_light(GLenum light, GLenum pname, values given) { glLightfv(light, pname, given.data()); }
+inline void set_material(GLenum face, GLenum pname, values given) { glMaterialfv(face, pname, given.data()); }
+
+// A shift makes each call change something, which some display lists need to keep it.
+inline void set_up_materials(float shift = 0) {
+  const auto set = [=](GLenum face, GLenum pname, values given) {
+    for (int i = 0; i < 3; ++i) given[i] += shift;
+    set_material(face, pname, given);
+  };
+  set(GL_FRONT, GL_AMBIENT, {0.5F, 0.4F, 0.3F, 1});
+  set(GL_FRONT, GL_DIFFUSE, {0.8F, 0.3F, 0.2F, 0.7F});
+  set(GL_FRONT, GL_SPECULAR, {0.7F, 0.7F, 0.5F, 1});
+  set(GL_FRONT, GL_EMISSION, {0, 0.1F, 0.05F, 1});
+  glMaterialf(GL_FRONT, GL_SHININESS, 12);
+  set(GL_BACK, GL_AMBIENT_AND_DIFFUSE, {0.2F, 0.6F, 0.9F, 0.4F});
+  set(GL_BACK, GL_SPECULAR, {0.6F, 0.2F, 0.2F, 1});
+  set(GL_BACK, GL_EMISSION, {0, 0, 0, 1});
+  glMaterialf(GL_BACK, GL_SHININESS, 5);
+}
+
+// A light and a material in which every colour counts.
+inline void set_up_lighting() {
+  look_at_origin();
+  enable_all({GL_LIGHTING, GL_LIGHT0});
+  set_light(GL_LIGHT0, GL_POSITION, {0.6F, 0.9F, 1, 0});
+  set_light(GL_LIGHT0, GL_AMBIENT, {0.2F, 0.1F, 0.1F, 1});
+  set_light(GL_LIGHT0, GL_DIFFUSE, {0.9F, 0.8F, 0.6F, 1});
+  set_light(GL_LIGHT0, GL_SPECULAR, {0.6F, 0.9F, 0.8F, 1});
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, values{0.1F, 0.2F, 0.4F, 1}.data());
+  set_up_materials();
+}
+
 }  // namespace tarno::scene_parts

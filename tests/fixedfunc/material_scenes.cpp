@@ -1,0 +1,91 @@
+// Materials that follow the current colour, and materials that change from vertex to vertex.
+#include "tests/fixedfunc/scene_parts.h"
+
+namespace tarno::scene_parts {
+namespace {
+
+void draw_open_sphere() { draw_sphere(19); }
+
+// Both materials as the queries answer them.
+void report_materials() {
+  for (const GLenum face : {GL_FRONT, GL_BACK}) {
+    for (const GLenum pname : {GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR, GL_EMISSION}) {
+      values answer{};
+      glGetMaterialfv(face, pname, answer.data());
+      report_numbers(answer, 1e-6);
+    }
+  }
+}
+
+// Colours that reach the material without drawing anything.
+void color_in_a_block(values first, values last) {
+  glBegin(GL_TRIANGLES);
+  glColor4fv(first.data());
+  glVertex3f(0, 0, 0);
+  glVertex3f(0, 0, 0);
+  glColor4fv(last.data());
+  glVertex3f(0, 0, 0);
+  glEnd();
+}
+
+// The colour that is followed stays when following stops. Lit or not.
+void color_material_leaves_its_last_colour() {
+  set_up_lighting();
+  in_cells({0, 1, 2, 3}, [](int way) {
+    set_up_materials(0.03F * static_cast<float>(way));
+    glColor4f(0.9F, 0.6F, 0.2F, 1);
+    if (way == 2) glDisable(GL_LIGHTING);
+    glEnable(GL_COLOR_MATERIAL);
+    glColor4f(0.3F, 0.8F, 0.5F, 0.9F);
+    if (way == 3) color_in_a_block({0.2F, 0.4F, 0.9F, 1}, {0.9F, 0.3F, 0.7F, 0.8F});
+    glDisable(GL_COLOR_MATERIAL);
+    if (way == 0) glColor4f(0.1F, 0.1F, 0.9F, 1);
+    glEnable(GL_LIGHTING);
+    report_materials();
+    draw_sphere();
+  });
+}
+
+// The last glColorMaterial names the only faces that follow; the others keep what they have. The picture is of the
+// front material, and the queries tell of the back one.
+void color_material_follows_the_faces_named() {
+  set_up_lighting();
+  in_cells({0, 1, 2, 3}, [](int way) {
+    set_up_materials(0.03F * static_cast<float>(way));
+    switch (way) {
+      case 0:
+        glColorMaterial(GL_FRONT, GL_DIFFUSE);
+        glColorMaterial(GL_BACK, GL_DIFFUSE);
+        glEnable(GL_COLOR_MATERIAL);
+        break;
+      case 1:
+        glColorMaterial(GL_FRONT, GL_EMISSION);
+        glEnable(GL_COLOR_MATERIAL);
+        color_in_a_block({0.1F, 0.2F, 0.6F, 1}, {0.2F, 0.3F, 0.1F, 1});
+        glColorMaterial(GL_BACK, GL_SPECULAR);
+        break;
+      case 2:
+        glColorMaterial(GL_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glEnable(GL_COLOR_MATERIAL);
+        glColor4f(0.3F, 0.8F, 0.5F, 0.9F);
+        set_material(GL_FRONT_AND_BACK, GL_DIFFUSE, {0.7F, 0.7F, 0.1F, 1});
+        break;
+      default:
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glColor4f(1, 1, 1, 1);
+        glEnable(GL_COLOR_MATERIAL);
+        break;
+    }
+    draw_open_sphere();
+    glDisable(GL_COLOR_MATERIAL);
+    report_materials();
+  });
+}
+
+const bool added = add_direct_and_listed({
+    {"color_material_leaves_its_last_colour", color_material_leaves_its_last_colour},
+    {"color_material_follows_the_faces_named", color_material_follows_the_faces_named},
+});
+
+}  // namespace
+}  // namespace tarno::scene_parts
