@@ -3,6 +3,7 @@
 #include <span>
 
 #include "backend/gles_slot.h"
+#include "core/gles_names.h"
 #include "geometry/recording.h"
 #include "textures/renderbuffers.h"
 
@@ -27,6 +28,135 @@ void forget_framebuffer(GLuint name) {
   if (state.draw_framebuffer == name) {
     state.draw_framebuffer = state.bound_framebuffer = 0;
     fbo_rebind();
+  }
+}
+
+constinit gles_slot<decltype(glGetFramebufferAttachmentParameteriv)> gles_attachment_parameter{
+    "glGetFramebufferAttachmentParameteriv", silent};
+
+// What the window has at one of its attachment points. It has no right buffers.
+enum class window_buffer { none, color, depth, stencil };
+
+std::optional<window_buffer> window_buffer_of(GLenum attachment) {
+  switch (attachment) {
+    case GL_FRONT_LEFT:
+    case GL_BACK_LEFT:
+    case GL_FRONT:
+    case GL_BACK: return window_buffer::color;
+    case GL_FRONT_RIGHT:
+    case GL_BACK_RIGHT: return window_buffer::none;
+    case GL_DEPTH: return window_buffer::depth;
+    case GL_STENCIL: return window_buffer::stencil;
+    default: return std::nullopt;
+  }
+}
+
+GLint window_bits(GLenum pname) {
+  static constinit gles_slot<decltype(glGetIntegerv)> gles{"glGetIntegerv"};
+  GLint bits = 0;
+  gles(pname, &bits);
+  return bits;
+}
+
+// The bits of one component of the window's buffer: 0 for those that it doesn't hold.
+std::optional<GLint> window_component_bits(window_buffer buffer, GLenum pname) {
+  const bool color = buffer == window_buffer::color;
+  switch (pname) {
+    case GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE: return color ? window_bits(GL_RED_BITS) : 0;
+    case GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE: return color ? window_bits(GL_GREEN_BITS) : 0;
+    case GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE: return color ? window_bits(GL_BLUE_BITS) : 0;
+    case GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE: return color ? window_bits(GL_ALPHA_BITS) : 0;
+    case GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE: return buffer == window_buffer::depth ? window_bits(GL_DEPTH_BITS) : 0;
+    case GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE:
+      return buffer == window_buffer::stencil ? window_bits(GL_STENCIL_BITS) : 0;
+    default: return std::nullopt;
+  }
+}
+
+// GLES 2.0 knows no attachments of the window, so the layer answers for them all.
+void query_window_attachment(GLenum attachment, GLenum pname, GLint* params) {
+  std::optional<window_buffer> buffer = window_buffer_of(attachment);
+  if (!buffer) return set_error(GL_INVALID_ENUM);
+  if (*buffer == window_buffer::depth && window_bits(GL_DEPTH_BITS) == 0) buffer = window_buffer::none;
+  if (*buffer == window_buffer::stencil && window_bits(GL_STENCIL_BITS) == 0) buffer = window_buffer::none;
+
+  std::optional<GLint> answer;
+  if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) {
+    answer = *buffer == window_buffer::none ? GL_NONE : GL_FRAMEBUFFER_DEFAULT;
+  } else if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME) {
+    answer = 0;
+  } else if (*buffer == window_buffer::none) {
+    return set_error(GL_INVALID_OPERATION);  // there is nothing to describe
+  } else if (pname == GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE) {
+    answer = *buffer == window_buffer::stencil ? GL_INDEX : GL_UNSIGNED_NORMALIZED;
+  } else if (pname == GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING) {
+    answer = GL_LINEAR;
+  } else {
+    answer = window_component_bits(*buffer, pname);
+  }
+  if (!answer) return set_error(GL_INVALID_ENUM);
+  set_error(GL_NO_ERROR);
+  if (params != nullptr) *params = *answer;
+}
+
+bool is_object_attachment(GLenum attachment) {
+  return attachment == GL_COLOR_ATTACHMENT0 || attachment == GL_DEPTH_ATTACHMENT ||
+         attachment == GL_STENCIL_ATTACHMENT || attachment == GL_DEPTH_STENCIL_ATTACHMENT;
+}
+
+GLint gles_attachment_value(GLenum attachment, GLenum pname) {
+  GLint value = 0;
+  gles_attachment_parameter(GL_FRAMEBUFFER, attachment, pname, &value);
+  return value;
+}
+
+// GLES 2.0 has no depth-stencil attachment point. Both parts must hold the same image to be asked as one.
+std::optional<GLenum> gles_attachment_of(GLenum attachment) {
+  if (attachment != GL_DEPTH_STENCIL_ATTACHMENT) return attachment;
+  const auto image = [](GLenum part) {
+    const GLint type = gles_attachment_value(part, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE);
+    const GLint name = type != GL_NONE ? gles_attachment_value(part, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME) : 0;
+    return std::pair{type, name};
+  };
+  if (image(GL_DEPTH_ATTACHMENT) != image(GL_STENCIL_ATTACHMENT)) return std::nullopt;
+  return GL_DEPTH_ATTACHMENT;
+}
+
+bool is_gles2_attachment_parameter(GLenum pname) {
+  return pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE || pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME ||
+         pname == GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL || pname == GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_CUBE_MAP_FACE;
+}
+
+void query_object_attachment(GLenum attachment, GLenum pname, GLint* params) {
+  if (attachment > GL_COLOR_ATTACHMENT0 && attachment <= GL_COLOR_ATTACHMENT15) {
+    return set_error(GL_INVALID_OPERATION);  // beyond GL_MAX_COLOR_ATTACHMENTS
+  }
+  if (!is_object_attachment(attachment)) return set_error(GL_INVALID_ENUM);
+  const std::optional<GLenum> gles_attachment = gles_attachment_of(attachment);
+  if (!gles_attachment) return set_error(GL_INVALID_OPERATION);
+
+  // Of an empty attachment point only the type and name can be asked. GLES 2.0 refuses the name too.
+  if (gles_attachment_value(*gles_attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) == GL_NONE) {
+    if (pname != GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE && pname != GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME) {
+      return set_error(GL_INVALID_OPERATION);
+    }
+    set_error(GL_NO_ERROR);
+    if (params != nullptr) *params = pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE ? GL_NONE : 0;
+    return;
+  }
+
+  // GLES 2.0 cannot be asked for the depth size, but another question lets it judge the rest of the call.
+  constexpr GLint depth_bits = 16;
+  const bool asks_depth_size = *gles_attachment == GL_DEPTH_ATTACHMENT &&
+                               pname == GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE && !hardware_caps.depth_texture;
+  if (asks_depth_size) {
+    forward_to(gles_attachment_parameter, GL_FRAMEBUFFER, *gles_attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME,
+               params);
+    if (params != nullptr) *params = depth_bits;
+  } else if (is_gles2_attachment_parameter(pname)) {
+    forward_to(gles_attachment_parameter, GL_FRAMEBUFFER, *gles_attachment, pname, params);
+  } else {
+    judged_by_gles(gles_attachment_parameter, GL_FRAMEBUFFER, *gles_attachment, pname, params);
   }
 }
 
@@ -147,15 +277,9 @@ extern "C" GLenum glCheckFramebufferStatus(GLenum target) {
 
 extern "C" void glGetFramebufferAttachmentParameteriv(GLenum target, GLenum attachment, GLenum pname, GLint* params) {
   flush_pending();
-  static constinit gles_slot<decltype(glGetFramebufferAttachmentParameteriv)> gles{
-      "glGetFramebufferAttachmentParameteriv", silent};
-  const GLenum gles_target = fbo_target_bind(target);
-
-  // GLES 2.0 cannot be asked for the size, but another question lets it judge the rest of the call.
-  constexpr GLint depth_bits = 16;
-  const bool asks_depth_size = gles_target == GL_FRAMEBUFFER && attachment == GL_DEPTH_ATTACHMENT &&
-                               pname == GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE && !hardware_caps.depth_texture;
-  forward_to(gles, gles_target, attachment, asks_depth_size ? GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME : pname, params);
-  if (asks_depth_size && params != nullptr) *params = depth_bits;
-  fbo_target_restore(target);
+  if (!is_framebuffer_target(target)) return set_error(GL_INVALID_ENUM);
+  fbo_target_bind(target);
+  const scope_exit restore([target] { fbo_target_restore(target); });
+  if (framebuffer_of_target(target) == 0) return query_window_attachment(attachment, pname, params);
+  query_object_attachment(attachment, pname, params);
 }

@@ -134,6 +134,9 @@ TEST(framebuffers, depth_stand_ins_go_when_they_are_replaced_or_their_framebuffe
   EXPECT_THAT(*alive, ElementsAre(102));
   EXPECT_THAT(gles_calls(), Contains(call::glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, 16, 8)));
   EXPECT_EQ(gles_calls("glBindRenderbuffer").back(), call::glBindRenderbuffer(GL_RENDERBUFFER, 9));
+  gles_handlers().glGetFramebufferAttachmentParameteriv = [](GLenum, GLenum, GLenum pname, GLint* value) {
+    *value = pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE ? GL_RENDERBUFFER : 102;
+  };
   GLint bits = 0;
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
                                         &bits);
