@@ -7,8 +7,9 @@
 
 namespace tarno {
 
-// Null when the call has nothing more to do, with its outcome recorded: name 0 is no error, an unknown name is
-// GL_INVALID_OPERATION. Recorded calls that bear on the object are carried out first.
+// Null when the call has nothing more to do, with its outcome recorded: a name of the other kind is
+// GL_INVALID_OPERATION, any other unknown name (0 too) GL_INVALID_VALUE. Recorded calls that bear on the object are
+// carried out first.
 shader_object* find_shader(GLuint name);
 program_object* find_program(GLuint name);
 
@@ -46,10 +47,10 @@ void forward_or(GLenum otherwise, Slot& gles, Arguments... arguments) {
 }
 
 // The record of a name in one of the two maps, by the rule of find_shader.
-template <class Object>
-Object* find_object(int_map<Object>& map, GLuint name) {
+template <class Object, class Other>
+Object* find_object(int_map<Object>& map, const int_map<Other>& other_kind, GLuint name) {
   if (const auto found = map.find(name); found != map.end()) return &found->second;
-  return fail(name == 0 ? GL_NO_ERROR : GL_INVALID_OPERATION, nullptr);
+  return fail(other_kind.contains(name) ? GL_INVALID_OPERATION : GL_INVALID_VALUE, nullptr);
 }
 
 // The name of a new object: from GLES, where 0 is a failure, or else from the counter.

@@ -27,7 +27,7 @@ void make_current(program_object* program) {
 
 program_object* find_program(GLuint name) {
   flush_pending();
-  return find_object(current_state->program_map, name);
+  return find_object(current_state->program_map, current_state->shader_map, name);
 }
 
 void switch_gles_program(GLuint name, program_object* record) {
@@ -55,6 +55,7 @@ extern "C" GLuint glCreateProgram() {
 }
 
 extern "C" void glDeleteProgram(GLuint name) {
+  if (name == 0) return set_error(GL_NO_ERROR);
   program_object* program = find_program(name);
   if (program == nullptr) return;
   if (program->generated) return set_error(GL_INVALID_OPERATION);
@@ -106,7 +107,7 @@ extern "C" void glBindAttribLocation(GLuint program, GLuint index, const GLchar*
 extern "C" void glUseProgram(GLuint name) {
   if (record_or_flush<glUseProgram>(name)) return;
   if (name == 0) return make_current(nullptr);
-  program_object* program = find_object(current_state->program_map, name);
+  program_object* program = find_object(current_state->program_map, current_state->shader_map, name);
   if (program == nullptr) return;
   make_current(program);
   set_error(GL_NO_ERROR);

@@ -65,11 +65,13 @@ const Entry* entry_named(const int_map<Entry>& entries, std::string_view name) {
   return nullptr;
 }
 
+// An element is named by a decimal index and nothing else.
 GLint uniform_location(const program_object& program, std::string_view name) {
   unsigned element = 0;
   if (const std::size_t bracket = name.rfind('['); name.ends_with(']') && bracket != std::string_view::npos) {
-    const auto parsed = std::from_chars(name.data() + bracket + 1, name.data() + name.size(), element);
-    if (parsed.ec == std::errc::result_out_of_range) return -1;
+    const char* const index_end = name.data() + name.size() - 1;
+    const auto parsed = std::from_chars(name.data() + bracket + 1, index_end, element);
+    if (parsed.ec != std::errc{} || parsed.ptr != index_end) return -1;
     name = name.substr(0, bracket);
   }
   const uniform_entry* entry = entry_named(program.uniform_map, name);

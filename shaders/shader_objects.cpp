@@ -57,7 +57,7 @@ void compile(const shader_object& shader) {
 
 shader_object* find_shader(GLuint name) {
   flush_batch();  // a recorded glUseProgram may end the life of a deleted program, and of its shaders
-  return find_object(current_state->shader_map, name);
+  return find_object(current_state->shader_map, current_state->program_map, name);
 }
 
 void release_shader(GLuint name) {
@@ -122,7 +122,7 @@ extern "C" GLuint glCreateShader(GLenum type) {
 }
 
 extern "C" void glShaderSource(GLuint name, GLsizei count, const GLchar* const* strings, const GLint* lengths) {
-  if (count <= 0) return set_error(GL_INVALID_VALUE);
+  if (count < 0) return set_error(GL_INVALID_VALUE);
   shader_object* shader = find_shader(name);
   if (shader == nullptr) return;
 
@@ -143,6 +143,7 @@ extern "C" void glCompileShader(GLuint name) {
 }
 
 extern "C" void glDeleteShader(GLuint name) {
+  if (name == 0) return set_error(GL_NO_ERROR);
   shader_object* shader = find_shader(name);
   if (shader == nullptr) return;
   shader->delete_pending = true;

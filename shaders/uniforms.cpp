@@ -107,7 +107,7 @@ void get_uniform(GLuint name, GLint location, T* params) {
   const program_object* program = find_program(name);
   if (program == nullptr) return;
   const auto found = program->uniform_map.find(location);
-  if (found == program->uniform_map.end()) return set_error(GL_INVALID_VALUE);
+  if (found == program->uniform_map.end()) return set_error(GL_INVALID_OPERATION);
 
   const uniform_entry& entry = found->second;
   for (int offset = 0; offset < uniform_type_bytes(entry.type); offset += sizeof(T)) {

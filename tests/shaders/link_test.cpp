@@ -36,8 +36,8 @@ TEST(linking, lists_an_array_once_and_finds_each_element) {
   EXPECT_EQ(program_value(program, GL_ACTIVE_UNIFORM_MAX_LENGTH), 5);
 
   const std::pair<const char*, GLint> locations[] = {
-      {"a", 1},    {"a[0]", 1}, {"a[2]", 3}, {"a[3]", -1}, {"a[4294967297]", -1},
-      {"a[2", -1}, {"b", 4},    {"]", -1},   {"", -1}};
+      {"a", 1}, {"a[0]", 1},   {"a[2]", 3},  {"a[3]", -1},  {"a[4294967297]", -1}, {"a[2", -1}, {"b", 4},     {"]", -1},
+      {"", -1}, {"a[-1]", -1}, {"a[x]", -1}, {"a[1]x", -1}, {"a[1x]", -1},         {"a[]", -1}, {"a[+1]", -1}};
   for (const auto& [name, location] : locations) EXPECT_EQ(glGetUniformLocation(program, name), location) << name;
 }
 

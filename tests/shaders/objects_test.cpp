@@ -170,7 +170,7 @@ TEST(program_objects, outlive_their_deletion_while_they_are_current) {
   EXPECT_THAT(gles_calls(), ElementsAre(call::glUseProgram(program), "glUniform1fv(0, 1, ptr)"));
 }
 
-TEST(program_objects, take_no_name_for_nothing_and_refuse_an_unknown_one) {
+TEST(program_objects, refuse_an_unknown_name_as_no_value_and_ignore_only_the_deletion_of_0) {
   static GLint number;
   static GLfloat real;
   static GLenum type;
@@ -202,10 +202,11 @@ TEST(program_objects, take_no_name_for_nothing_and_refuse_an_unknown_one) {
   for (std::size_t row = 0; row < calls.size(); ++row) {
     clear_gles_calls();
     calls[row](unknown);
-    EXPECT_EQ(current_state->error_code, GLenum{GL_INVALID_OPERATION}) << row;
+    EXPECT_EQ(current_state->error_code, GLenum{GL_INVALID_VALUE}) << row;
     calls[row](0);
     EXPECT_THAT(gles_calls(), IsEmpty()) << row;
-    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}) << row;
+    const bool deletes = calls[row] == glDeleteShader || calls[row] == glDeleteProgram;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(deletes ? GL_NO_ERROR : GL_INVALID_VALUE)) << row;
   }
 }
 
@@ -217,7 +218,8 @@ TEST(program_objects, refuse_bad_arguments) {
       {GL_INVALID_ENUM, [] { EXPECT_EQ(glCreateShader(GL_GEOMETRY_SHADER), 0U); }},
       {GL_INVALID_ENUM, [=] { shader_value(shader, GL_LINK_STATUS); }},
       {GL_INVALID_ENUM, [] { glGetHandleARB(GL_SHADER_OBJECT_ARB); }},
-      {GL_INVALID_VALUE, [=] { glShaderSource(shader, 0, nullptr, nullptr); }},
+      {GL_INVALID_VALUE, [=] { glShaderSource(shader, -1, nullptr, nullptr); }},
+      {GL_NO_ERROR, [=] { glShaderSource(shader, 0, nullptr, nullptr); }},
       {GL_INVALID_VALUE, [=] { glGetProgramInfoLog(program, -1, nullptr, nullptr); }},
       {GL_INVALID_VALUE, [=] { glGetAttachedShaders(program, -1, nullptr, nullptr); }},
       {GL_INVALID_VALUE, [=] { glGetActiveUniform(program, 1, 0, nullptr, nullptr, nullptr, nullptr); }},

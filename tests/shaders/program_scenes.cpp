@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "tests/shaders/realistic_pairs.h"
 #include "tests/shaders/test_programs.h"
@@ -180,6 +181,71 @@ SCENE(uniforms_and_current_values_hold_for_the_blocks_between_them) {
   report_number(program_value(program, GL_DELETE_STATUS));
   glUseProgram(0);
   report_number(glIsProgram(program));
+}
+
+// Each call's error, as desktop GL gives it: a name of the other kind is refused, an unknown one is no value at all.
+SCENE(shader_and_program_names_of_the_wrong_kind_or_none) {
+  constexpr GLuint never_made = 777;
+  const GLuint shader = make_shader(GL_VERTEX_SHADER, "void main() { gl_Position = gl_Vertex; }");
+  const GLuint deleted = make_shader(GL_FRAGMENT_SHADER, "void main() {}");
+  glDeleteShader(deleted);
+  const GLuint program = make_program("uniform vec4 v[3]; void main() { gl_Position = v[2]; }");
+  const GLuint unlinked = glCreateProgram();
+  const char* const text = "void main() {}";
+  GLint number = 0;
+  GLfloat value = 0;
+  GLchar log[8];
+  const std::function<void()> calls[] = {
+      [&] { glCompileShader(never_made); },
+      [&] { glCompileShader(program); },
+      [&] { glCompileShader(deleted); },
+      [&] { glCompileShader(0); },
+      [&] { glGetShaderiv(program, GL_SHADER_TYPE, &number); },
+      [&] { glGetShaderInfoLog(never_made, sizeof log, nullptr, log); },
+      [&] { glShaderSource(shader, 0, &text, nullptr); },
+      [&] { glShaderSource(shader, -1, &text, nullptr); },
+      [&] { glShaderSource(program, 1, &text, nullptr); },
+      [&] { glDeleteShader(never_made); },
+      [&] { glDeleteShader(program); },
+      [&] { glDeleteShader(0); },
+      [&] { glDeleteProgram(shader); },
+      [&] { glDeleteProgram(never_made); },
+      [&] { glDeleteProgram(0); },
+      [&] { glLinkProgram(shader); },
+      [&] { glLinkProgram(never_made); },
+      [&] { glUseProgram(shader); },
+      [&] { glUseProgram(never_made); },
+      [&] { glAttachShader(program, never_made); },
+      [&] { glAttachShader(program, program); },
+      [&] { glAttachShader(shader, shader); },
+      [&] { glAttachShader(never_made, shader); },
+      [&] { glDetachShader(unlinked, deleted); },
+      [&] { glGetProgramiv(0, GL_LINK_STATUS, &number); },
+      [&] { glGetProgramiv(shader, GL_LINK_STATUS, &number); },
+      [&] { glGetProgramInfoLog(never_made, sizeof log, nullptr, log); },
+      [&] { glGetUniformLocation(shader, "v"); },
+      [&] { glGetUniformLocation(never_made, "v"); },
+      [&] { glGetAttribLocation(shader, "v"); },
+      [&] { glGetUniformfv(program, 99, &value); },
+      [&] { glGetUniformiv(unlinked, 0, &number); },
+      [&] { glGetUniformfv(never_made, 0, &value); },
+      [&] {
+        glUseProgram(program);
+        glUniform1f(99, 1);
+        glUseProgram(0);
+      },
+      [&] { glValidateProgram(shader); },
+  };
+  for (const auto& call : calls) {
+    call();
+    report_number(glGetError());
+  }
+
+  const GLint whole = glGetUniformLocation(program, "v");
+  for (const char* name : {"v[0]", "v[2]", "v[3]", "v[-1]", "v[x]", "v[1]x", "v[1x]", "v[+1]", "v[ 1]"}) {
+    const GLint location = glGetUniformLocation(program, name);
+    report_number(location == -1 ? -1 : location - whole);
+  }
 }
 
 }  // namespace

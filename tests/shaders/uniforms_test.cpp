@@ -100,7 +100,7 @@ TEST(uniforms, read_back_one_element_as_either_kind) {
   EXPECT_THAT(floats_at<2>(program, integers), ElementsAre(16'777'216, -1));
 
   glGetUniformiv(program, -1, numbers.data());
-  EXPECT_EQ(glGetError(), GLenum{GL_INVALID_VALUE});
+  EXPECT_EQ(glGetError(), GLenum{GL_INVALID_OPERATION});
 }
 
 TEST(uniforms, in_a_display_list_own_their_values_and_wait_for_the_call) {
