@@ -43,15 +43,18 @@ std::array<std::uint8_t, 4> color_of_index(std::uint8_t value, const pixel_trans
           maps.pixel_map_i_to_b[entry_in(map_i_to_b)], maps.pixel_map_i_to_a[entry_in(map_i_to_a)]};
 }
 
+// A luminance is written from the red channel.
 void convert_one_pixel(const std::uint8_t* source, std::uint8_t* destination, const pixel_codec& from,
-                       const pixel_codec& to) {
+                       const pixel_codec& to, luminance_rule luminance) {
   vec4 channels = from.read(source);
-  if (to.is_luminance()) channels[0] = (channels[0] + channels[1] + channels[2]) / 3;
+  if (luminance == luminance_rule::sum && to.is_luminance()) {
+    channels[0] = std::min(channels[0] + channels[1] + channels[2], 1.0F);
+  }
   to.write(destination, channels);
 }
 
 void convert_through_floats(const image_view& source, const image_span& destination, const pixel_codec& from,
-                            const pixel_codec& to, const pixel_transfer_state& maps) {
+                            const pixel_codec& to, const pixel_transfer_state& maps, luminance_rule luminance) {
   const bool indexed = source.encoding.format == GL_COLOR_INDEX;
   const std::size_t source_step = source.pixel_size();
   const std::size_t destination_step = destination.pixel_size();
@@ -60,9 +63,9 @@ void convert_through_floats(const image_view& source, const image_span& destinat
     std::uint8_t* out = destination.row(y);
     for (int x = 0; x < source.width; ++x, in += source_step, out += destination_step) {
       if (indexed) {
-        convert_one_pixel(color_of_index(*in, maps).data(), out, from, to);
+        convert_one_pixel(color_of_index(*in, maps).data(), out, from, to, luminance);
       } else {
-        convert_one_pixel(in, out, from, to);
+        convert_one_pixel(in, out, from, to, luminance);
       }
     }
   }
@@ -74,17 +77,19 @@ bool can_convert(const image_view& source, pixel_encoding to) {
 }
 
 // For a pair that can_convert has accepted.
-void convert(const image_view& source, const image_span& destination, const pixel_transfer_state& maps) {
+void convert(const image_view& source, const image_span& destination, const pixel_transfer_state& maps,
+             luminance_rule luminance) {
   const pixel_encoding from = as_bytes_if_same(source.encoding);
   const pixel_encoding to = as_bytes_if_same(destination.encoding);
   if (from == to) return copy_pixels(source, destination);
 
-  if (const row_converter convert_row = find_fast_path(from, to)) {
+  if (const row_converter convert_row = find_fast_path(from, to, luminance)) {
     const auto width = static_cast<std::size_t>(source.width);
     for (int y = 0; y < source.height; ++y) convert_row(source.row(y), destination.row(y), width);
     return;
   }
-  convert_through_floats(source, destination, *pixel_codec::of(after_index_maps(from)), *pixel_codec::of(to), maps);
+  convert_through_floats(source, destination, *pixel_codec::of(after_index_maps(from)), *pixel_codec::of(to), maps,
+                         luminance);
 }
 
 void transform_pixel(std::uint8_t* pixel, const pixel_codec& codec, const vec4& scale, const vec4& bias) {
@@ -106,16 +111,18 @@ bool pixel_convertible(pixel_encoding from, pixel_encoding to) {
   return from.format != GL_COLOR_INDEX || from.type == GL_UNSIGNED_BYTE;
 }
 
-bool pixel_convert(const image_view& source, const image_span& destination, const pixel_transfer_state& maps) {
+bool pixel_convert(const image_view& source, const image_span& destination, const pixel_transfer_state& maps,
+                   luminance_rule luminance) {
   if (!can_convert(source, destination.encoding)) return false;
-  convert(source, destination, maps);
+  convert(source, destination, maps, luminance);
   return true;
 }
 
-std::optional<image> pixel_convert(const image_view& source, pixel_encoding to, const pixel_transfer_state& maps) {
+std::optional<image> pixel_convert(const image_view& source, pixel_encoding to, const pixel_transfer_state& maps,
+                                   luminance_rule luminance) {
   if (!can_convert(source, to)) return std::nullopt;
   std::optional<image> result = image::allocate(source.width, source.height, to);
-  if (result) convert(source, result->span(), maps);
+  if (result) convert(source, result->span(), maps, luminance);
   return result;
 }
 

@@ -1,5 +1,8 @@
 #include "textures/pixel_fast_paths.h"
 
+#include <algorithm>
+#include <span>
+
 #include "textures/pixel_codec.h"
 
 namespace tarno {
@@ -13,7 +16,11 @@ constexpr std::uint8_t to_byte(unsigned value) { return static_cast<std::uint8_t
 
 void store_word(std::uint8_t* pixel, int word) { store_unaligned(pixel, static_cast<std::uint16_t>(word)); }
 
-std::uint8_t luminance_of(color c) { return static_cast<std::uint8_t>((77 * c.r + 151 * c.g + 28 * c.b) >> 8); }
+template <luminance_rule rule>
+std::uint8_t luminance_of(color c) {
+  if constexpr (rule == luminance_rule::red) return c.r;
+  return static_cast<std::uint8_t>(std::min(c.r + c.g + c.b, 255));
+}
 
 // Each encoding is a type with its size and a `load`, a `store` or both, which inline into the row loop.
 
@@ -39,22 +46,29 @@ using bgr = color_bytes<GL_BGR, 3, 2>;
 using rgba = color_bytes<GL_RGBA, 4, 0>;
 using bgra = color_bytes<GL_BGRA, 4, 2>;
 
+template <luminance_rule rule>
 struct luminance {
   static constexpr pixel_encoding encoding{GL_LUMINANCE, GL_UNSIGNED_BYTE};
   static constexpr std::size_t size = 1;
 
-  static void store(std::uint8_t* pixel, color c) { pixel[0] = luminance_of(c); }
+  static void store(std::uint8_t* pixel, color c) { pixel[0] = luminance_of<rule>(c); }
 };
 
+template <luminance_rule rule>
 struct luminance_alpha {
   static constexpr pixel_encoding encoding{GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE};
   static constexpr std::size_t size = 2;
 
   static void store(std::uint8_t* pixel, color c) {
-    pixel[0] = luminance_of(c);
+    pixel[0] = luminance_of<rule>(c);
     pixel[1] = c.a;
   }
 };
+
+using red_luminance = luminance<luminance_rule::red>;
+using red_luminance_alpha = luminance_alpha<luminance_rule::red>;
+using summed_luminance = luminance<luminance_rule::sum>;
+using summed_luminance_alpha = luminance_alpha<luminance_rule::sum>;
 
 struct rgb_565 {
   static constexpr pixel_encoding encoding = rgb565;
@@ -140,12 +154,12 @@ constexpr fast_path fast_paths[] = {
     path<bgr, rgb>,
     path<rgb, rgba>,
     path<bgr, rgba>,
-    path<rgb, luminance>,
-    path<bgr, luminance>,
-    path<rgba, luminance>,
-    path<bgra, luminance>,
-    path<rgba, luminance_alpha>,
-    path<bgra, luminance_alpha>,
+    path<rgb, red_luminance>,
+    path<bgr, red_luminance>,
+    path<rgba, red_luminance>,
+    path<bgra, red_luminance>,
+    path<rgba, red_luminance_alpha>,
+    path<bgra, red_luminance_alpha>,
     path<rgb, rgb_565>,
     path<bgr, rgb_565>,
     path<rgba, rgb_565>,
@@ -159,10 +173,22 @@ constexpr fast_path fast_paths[] = {
     {{GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV}, rgba5551, move_alpha_bit_down},
 };
 
+// What glReadPixels reads: its luminance is a sum.
+constexpr fast_path summed_paths[] = {
+    path<rgba, summed_luminance>,
+    path<bgra, summed_luminance>,
+    path<rgba, summed_luminance_alpha>,
+    path<bgra, summed_luminance_alpha>,
+};
+
+bool is_luminance_format(GLenum format) { return format == GL_LUMINANCE || format == GL_LUMINANCE_ALPHA; }
+
 }  // namespace
 
-row_converter find_fast_path(pixel_encoding from, pixel_encoding to) {
-  for (const fast_path& candidate : fast_paths) {
+row_converter find_fast_path(pixel_encoding from, pixel_encoding to, luminance_rule luminance) {
+  const bool sums = luminance == luminance_rule::sum && is_luminance_format(to.format);
+  const std::span<const fast_path> candidates = sums ? std::span<const fast_path>(summed_paths) : fast_paths;
+  for (const fast_path& candidate : candidates) {
     if (candidate.from == from && candidate.to == to) return candidate.convert;
   }
   return nullptr;

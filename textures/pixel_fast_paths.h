@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "textures/pixel_format.h"
+#include "textures/pixel_convert.h"
 
 namespace tarno {
 
@@ -12,6 +12,6 @@ namespace tarno {
 using row_converter = void (*)(const std::uint8_t* source, std::uint8_t* destination, std::size_t width);
 
 // Null when the pair has none.
-row_converter find_fast_path(pixel_encoding from, pixel_encoding to);
+row_converter find_fast_path(pixel_encoding from, pixel_encoding to, luminance_rule luminance = luminance_rule::red);
 
 }  // namespace tarno

@@ -86,5 +86,5 @@ extern "C" void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GL
   const std::optional<image> read = read_framebuffer_image(x, y, width, height, read_as);
   if (!read) return set_error(GL_OUT_OF_MEMORY);
   if (read_as == wanted) return copy_pixels(read->view(), *destination);
-  pixel_convert(read->view(), *destination, *current_state);
+  pixel_convert(read->view(), *destination, *current_state, luminance_rule::sum);
 }

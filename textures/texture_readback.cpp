@@ -67,6 +67,18 @@ std::optional<image> read_level(const texture_object& texture, int level) {
 
 bool has_image(const texture_object& texture) { return texture.valid && texture.width > 0 && texture.height > 0; }
 
+// A luminance or an intensity comes back as red alone, where the framebuffer had it in all three colours.
+void keep_only_red(const texture_object& texture, image& pixels) {
+  using enum texture_format_code;
+  const texture_format_code format = texture.fpe_format;
+  if (format != luminance && format != luminance_alpha && format != intensity) return;
+  const image_span all = pixels.span();
+  for (int y = 0; y < all.height; ++y) {
+    GLubyte* const end = all.row(y) + all.row_bytes();
+    for (GLubyte* pixel = all.row(y); pixel != end; pixel += 4) pixel[1] = pixel[2] = 0;
+  }
+}
+
 }  // namespace
 }  // namespace tarno
 
@@ -89,7 +101,8 @@ extern "C" void glGetTexImage(GLenum target, GLint level, GLenum format, GLenum 
   if (!destination) return;
   set_error(GL_NO_ERROR);
   if (destination->pixels == nullptr || !is_level_reported(*texture, level)) return;
-  if (const std::optional<image> read = read_level(*texture, level)) {
+  if (std::optional<image> read = read_level(*texture, level)) {
+    keep_only_red(*texture, *read);
     pixel_convert(read->view(), *destination, *current_state);
   }
 }

@@ -267,3 +267,61 @@ SCENE(texture_images_come_back_whatever_the_state) {
   glColor3f(1, 0.5F, 1);
   draw_box(0, 0, 60, 60);
 }
+
+namespace {
+
+// Red, and beside it a colour whose channels add up to less than 1.
+void draw_red_and_dim(int width, int height) {
+  glColor3f(1, 0, 0);
+  draw_box(0, 0, width / 2.0F, height);
+  glColor3f(0.2F, 0.3F, 0.1F);
+  draw_box(width / 2.0F, 0, width / 2.0F, height);
+}
+
+void draw_tile(GLuint texture, int tile) { draw_textured_box(texture, tile % 4 * 32, tile / 4 * 32, 32, 32); }
+
+}  // namespace
+
+SCENE(luminance_is_red_in_textures_and_a_sum_in_read_pixels) {
+  use_pixel_coordinates();
+  draw_red_and_dim(32, 32);
+  const std::vector<GLubyte> bytes = noise(4 * 4 * 4);
+  std::vector<GLfloat> floats(bytes.begin(), bytes.end());
+  for (GLfloat& value : floats) value /= 255;
+
+  std::vector<GLuint> textures;
+  for (const GLenum format : {GL_LUMINANCE, GL_LUMINANCE_ALPHA, GL_INTENSITY}) {
+    textures.push_back(make_texture(1, 1));
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, format, 0, 0, 32, 32, 0);
+  }
+  textures.push_back(make_texture(32, 32, GL_LUMINANCE, std::vector<GLubyte>(32 * 32, 40).data()));
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 4, 8, 8, 4, 16, 20);
+  textures.push_back(make_texture(1, 1));
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE, 4, 4, 0, GL_RGB, GL_UNSIGNED_BYTE, bytes.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 1, 1, 2, 2, GL_BGRA, GL_UNSIGNED_BYTE, bytes.data());
+  textures.push_back(make_texture(1, 1));
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, 4, 4, 0, GL_RGBA, GL_FLOAT, floats.data());
+  textures.push_back(make_texture(1, 1));
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_INTENSITY, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+  const GLuint colors = make_texture(4, 4, GL_RGB, bytes.data());
+  textures.push_back(colors);
+  for (std::size_t i = 0; i < textures.size(); ++i) draw_tile(textures[i], static_cast<int>(i) + 1);
+
+  for (const GLenum format : {GL_LUMINANCE, GL_LUMINANCE_ALPHA}) {
+    std::vector<GLubyte> read(16, 7);
+    glReadPixels(12, 4, 8, 1, format, GL_UNSIGNED_BYTE, read.data());
+    report_numbers(read, 1);
+  }
+  std::vector<GLfloat> read_floats(8, 7);
+  glReadPixels(12, 4, 8, 1, GL_LUMINANCE, GL_FLOAT, read_floats.data());
+  report_numbers(read_floats, 1.5 / 255);
+
+  for (const GLuint texture : {textures[0], colors}) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (const GLenum format : {GL_LUMINANCE, GL_LUMINANCE_ALPHA, GL_RGBA}) {
+      std::vector<GLubyte> image(32 * 32 * 4, 7);
+      glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, image.data());
+      report_numbers(image, 1);
+    }
+  }
+}

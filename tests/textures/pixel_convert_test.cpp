@@ -40,18 +40,18 @@ byte_vector spread(const byte_vector& pixel, std::uint8_t gap) {
   return {bytes.begin(), bytes.end()};  // no spare capacity to hide an overrun in
 }
 
-void expect_conversions(const std::vector<conversion>& cases) {
+void expect_conversions(const std::vector<conversion>& cases, luminance_rule luminance = luminance_rule::red) {
   for (const conversion& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << &c - cases.data());
     const byte_vector source = spread(c.source, 0x11);
     byte_vector result = spread(byte_vector(c.expected.size(), 0x5A), 0xEE);
     EXPECT_TRUE(pixel_convert({&source[1], row_width, 2, c.from, row_width * c.source.size() + 3},
-                              {&result[1], row_width, 2, c.to, row_width * c.expected.size() + 3}, {}));
+                              {&result[1], row_width, 2, c.to, row_width * c.expected.size() + 3}, {}, luminance));
     EXPECT_EQ(result, spread(c.expected, 0xEE));
   }
 }
 
-TEST(pixel_convert, fast_paths_drop_low_bits_and_weigh_luminance) {
+TEST(pixel_convert, fast_paths_drop_low_bits) {
   const byte_vector rgb{0xCF, 0x67, 0x1F}, rgba{0xCF, 0x67, 0x1F, 0xFE};
   const byte_vector bgr{0x1F, 0x67, 0xCF}, bgra{0x1F, 0x67, 0xCF, 0xFE};
   expect_conversions({
@@ -63,12 +63,6 @@ TEST(pixel_convert, fast_paths_drop_low_bits_and_weigh_luminance) {
       {bgr8, bgr, rgb8, rgb},
       {rgb8, rgb, rgba8, {0xCF, 0x67, 0x1F, 255}},
       {bgr8, bgr, rgba8, {0xCF, 0x67, 0x1F, 255}},
-      {rgb8, rgb, luminance8, {126}},
-      {bgr8, bgr, luminance8, {126}},
-      {rgba8, rgba, luminance8, {126}},
-      {bgra8, bgra, luminance8, {126}},
-      {rgba8, rgba, luminance_alpha8, {126, 0xFE}},
-      {bgra8, bgra, luminance_alpha8, {126, 0xFE}},
       {rgb8, rgb, rgb565, host_word(0xCB23)},
       {bgr8, bgr, rgb565, host_word(0xCB23)},
       {rgba8, rgba, rgb565, host_word(0xCB23)},
@@ -90,10 +84,42 @@ TEST(pixel_convert, general_path_places_channels_and_fills_in_missing_ones) {
       {{GL_ALPHA, GL_UNSIGNED_BYTE}, {9}, rgba8, {0, 0, 0, 9}},
       {{GL_RG, GL_UNSIGNED_BYTE}, {7, 9}, bgra8, {0, 9, 7, 255}},
       {rgba8, {1, 2, 3, 4}, {GL_ALPHA, GL_UNSIGNED_BYTE}, {4}},
-      {{GL_RGB, GL_FLOAT}, host_bytes({1.0F, 0.0F, 0.0F}), luminance8, {85}},
       {{GL_RGB, GL_DOUBLE}, host_bytes({1.0, 0.5, 0.0}), rgba8, {255, 127, 0, 255}},
       {{GL_RED, GL_BYTE}, {0xC0}, rgba_float, host_bytes({-0.5F, 0.0F, 0.0F, 1.0F})},
   });
+}
+
+// Fast paths and floats alike.
+TEST(pixel_convert, luminance_is_red_for_textures_and_a_saturated_sum_for_read_pixels) {
+  const pixel_encoding luminance_float{GL_LUMINANCE, GL_FLOAT};
+  const pixel_encoding rgb_float{GL_RGB, GL_FLOAT};
+  const byte_vector low{40, 50, 60, 70}, high{0xCF, 0x67, 0x1F, 0xFE};
+  const byte_vector low_bgra{60, 50, 40, 70}, high_bgra{0x1F, 0x67, 0xCF, 0xFE};
+  const byte_vector red_floats = host_bytes({0.25F, 0.5F, 0.125F});
+  expect_conversions({
+      {rgb8, {0xCF, 0x67, 0x1F}, luminance8, {0xCF}},
+      {bgr8, {0x1F, 0x67, 0xCF}, luminance8, {0xCF}},
+      {rgba8, high, luminance8, {0xCF}},
+      {bgra8, high_bgra, luminance8, {0xCF}},
+      {rgba8, high, luminance_alpha8, {0xCF, 0xFE}},
+      {bgra8, high_bgra, luminance_alpha8, {0xCF, 0xFE}},
+      {{GL_RGB, GL_UNSIGNED_SHORT_5_6_5}, host_word(0x07FF), luminance8, {0}},
+      {rgb_float, red_floats, luminance8, {63}},
+      {rgba8, low, luminance_float, host_bytes({40 / 255.0F})},
+  });
+  expect_conversions(
+      {
+          {rgba8, low, luminance8, {150}},
+          {bgra8, low_bgra, luminance8, {150}},
+          {rgba8, high, luminance8, {255}},
+          {bgra8, high_bgra, luminance8, {255}},
+          {rgba8, low, luminance_alpha8, {150, 70}},
+          {bgra8, high_bgra, luminance_alpha8, {255, 0xFE}},
+          {rgb_float, red_floats, luminance8, {223}},
+          {rgba8, high, luminance_float, host_bytes({1.0F})},
+          {rgba8, low, rgb8, {40, 50, 60}},
+      },
+      luminance_rule::sum);
 }
 
 TEST(pixel_convert, packed_types_are_words_in_host_order) {
