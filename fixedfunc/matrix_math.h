@@ -75,6 +75,12 @@ constexpr mat4 matrix_mul(const mat4& a, const mat4& b) {
   return product;
 }
 
+// M times a translation by (x, y, z). Only the last column changes, as it does in desktop GL: the general product would
+// turn infinities of the other columns into NaN.
+constexpr void matrix_translate(mat4& m, float x, float y, float z) {
+  for (int r = 0; r < 4; ++r) m[12 + r] = m[r] * x + m[4 + r] * y + m[8 + r] * z + m[12 + r];
+}
+
 constexpr mat4 matrix_transpose(const mat4& m) {
   return {m[0], m[4], m[8], m[12], m[1], m[5], m[9], m[13], m[2], m[6], m[10], m[14], m[3], m[7], m[11], m[15]};
 }

@@ -167,7 +167,12 @@ extern "C" void glLoadTransposeMatrixd(const GLdouble* m) { glLoadTransposeMatri
 extern "C" void glMultTransposeMatrixd(const GLdouble* m) { glMultTransposeMatrixf(read_floats<16>(m).data()); }
 
 extern "C" void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
-  multiply_matrix({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1});
+  if (is_recording())
+    return record_matrix(matrix_operation::multiply, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1});
+  flush_pending();
+  matrix_stack& stack = current_matrix_stack();
+  matrix_translate(stack.top(), x, y, z);
+  finish_new_top<glMultMatrixf>(stack);
 }
 
 extern "C" void glScalef(GLfloat x, GLfloat y, GLfloat z) {

@@ -57,12 +57,26 @@ GLuint new_buffer(GLenum target, std::size_t bytes, const void* data) {
   return buffer;
 }
 
-int array_rank(attribute_mask arrays, int attribute) { return std::popcount(arrays & (attribute_bit(attribute) - 1)); }
+// Sets the arrays of the hooks to the mesh's, unless they are already.
+void send_mesh_arrays(const gles_mesh& mesh) {
+  context_state& state = *current_state;
+  if (state.arrays_sent_for == &mesh && state.current_program == 0) return;
+  vertex_source& source = state.draw_source;
+  source.arrays_on = mesh.arrays;
+  for_each_bit(mesh.arrays, [&](int attribute) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GLES takes the offset in the place of a pointer
+    const auto* offset = reinterpret_cast<const void*>(std::uintptr_t{mesh.offsets[attribute]});
+    source.arrays[attribute] = {4, GL_FLOAT, sizeof(vec4), false, offset, nullptr, mesh.vertex_buffer};
+  });
+  send_arrays(source);
+  state.arrays_sent_for = &mesh;
+}
 
 }  // namespace
 
 gles_mesh::~gles_mesh() {
   static constinit gles_slot<decltype(glDeleteBuffers)> gles{"glDeleteBuffers", silent};
+  if (current_state != nullptr && current_state->arrays_sent_for == this) current_state->arrays_sent_for = nullptr;
   for (const GLuint buffer : {vertex_buffer, index_buffer}) {
     if (buffer == 0) continue;
     gles(1, &buffer);
@@ -91,10 +105,10 @@ void draw_list_settle(draw_list& block) {
   auto mesh = std::make_unique<gles_mesh>();
   mesh->mode = *mode;
   mesh->arrays = geometry.arrays;
-  mesh->vertex_count = geometry.vertex_count;
   std::vector<vec4> vertices;
   vertices.reserve(static_cast<std::size_t>(std::popcount(geometry.arrays)) * geometry.vertex_count);
   for_each_bit(geometry.arrays, [&](int attribute) {
+    mesh->offsets[attribute] = static_cast<std::uint32_t>(vertices.size() * sizeof(vec4));
     vertices.insert(vertices.end(), geometry.array(attribute), geometry.array(attribute) + geometry.vertex_count);
   });
   mesh->vertex_buffer = new_buffer(GL_ARRAY_BUFFER, vertices.size() * sizeof(vec4), vertices.data());
@@ -119,15 +133,7 @@ bool draw_settled(const gles_mesh& mesh) {
 
   if (state.raster_dirty) raster_flush();
   realize_textures_for_draw();
-  vertex_source& source = current_state->draw_source;
-  source.arrays_on = mesh.arrays;
-  for_each_bit(mesh.arrays, [&](int attribute) {
-    const std::size_t offset = sizeof(vec4) * mesh.vertex_count * array_rank(mesh.arrays, attribute);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): GLES takes the offset in the place of a pointer
-    source.arrays[attribute] = {4,       GL_FLOAT,          sizeof(vec4), false, reinterpret_cast<const void*>(offset),
-                                nullptr, mesh.vertex_buffer};
-  });
-  send_arrays(source);
+  send_mesh_arrays(mesh);
   if (mesh.index_buffer == 0) {
     fpe_draw_arrays(mesh.mode, 0, mesh.count);
   } else {

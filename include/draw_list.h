@@ -148,7 +148,7 @@ struct gles_mesh {
   GLenum mode = GL_POINTS;
   int count = 0;  // of indices, or of vertices
   attribute_mask arrays = 0;
-  int vertex_count = 0;
+  std::array<std::uint32_t, attribute_count> offsets{};  // of each array in the vertex buffer
 };
 
 // One block of a chain. The first block owns the chain and stands for it.

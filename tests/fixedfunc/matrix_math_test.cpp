@@ -18,6 +18,18 @@ TEST(matrix_math, a_product_applies_its_right_factor_first) {
   EXPECT_EQ(vector3_mul_matrix3_of4({1, 0, 0}, product), (vec3{0, 1, 0}));
 }
 
+TEST(matrix_math, a_translation_is_the_product_and_leaves_the_other_columns_alone) {
+  mat4 moved = lopsided;
+  matrix_translate(moved, 1, 2, 3);
+  EXPECT_EQ(moved, matrix_mul(lopsided, translation));
+
+  mat4 endless = lopsided;
+  endless[0] = INFINITY;
+  matrix_translate(endless, 0, 1, 0);
+  EXPECT_EQ(endless[0], INFINITY);
+  EXPECT_THAT((std::array{endless[1], endless[4], endless[13]}), testing::ElementsAre(1, 3, -5));
+}
+
 TEST(matrix_math, a_matrix_times_its_inverse_is_the_identity) {
   EXPECT_THAT(matrix_mul(lopsided, matrix_inverse(lopsided)), Pointwise(FloatNear(1e-5F), identity_matrix));
   EXPECT_FALSE(std::isfinite(matrix_inverse(mat4{})[0]));
