@@ -51,8 +51,8 @@ void describe_active(const int_map<Entry>& entries, GLuint index, GLsizei buffer
 
   if (type != nullptr) *type = first->type;
   if (size != nullptr) *size = first->size;
-  if (length != nullptr) *length = static_cast<GLsizei>(first->name.size());
-  if (buffer_size > 0 && name != nullptr) copy_text(first->name, buffer_size, nullptr, name);
+  if (length != nullptr) *length = 0;  // the characters written, which a caller may copy
+  if (buffer_size > 0 && name != nullptr) copy_text(first->name, buffer_size, length, name);
   set_error(GL_NO_ERROR);
 }
 

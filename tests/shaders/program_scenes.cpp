@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "tests/shaders/realistic_pairs.h"
@@ -181,6 +182,25 @@ SCENE(uniforms_and_current_values_hold_for_the_blocks_between_them) {
   report_number(program_value(program, GL_DELETE_STATUS));
   glUseProgram(0);
   report_number(glIsProgram(program));
+}
+
+// A caller may copy as many characters as the length says.
+SCENE(active_names_are_cut_to_the_buffer_and_their_length_with_them) {
+  const GLuint program = make_program(
+      "uniform vec4 longname; attribute vec4 position;"
+      "void main() { gl_Position = position + longname; }");
+  for (const auto describe : {glGetActiveUniform, glGetActiveAttrib}) {
+    for (const GLsizei room : {0, 1, 4, 100}) {
+      std::array<GLchar, 100> name{};
+      name.fill('x');
+      GLsizei length = -1;
+      GLint size = 0;
+      GLenum type = 0;
+      describe(program, 0, room, &length, &size, &type, name.data());
+      report_numbers({static_cast<double>(length), static_cast<double>(room > 0 ? std::strlen(name.data()) : 0)});
+      report_numbers({static_cast<double>(size), static_cast<double>(type)});
+    }
+  }
 }
 
 // Each call's error, as desktop GL gives it: a name of the other kind is refused, an unknown one is no value at all.
