@@ -165,7 +165,8 @@ answer query_array(const context_state& state, GLenum pname) {
     case GL_COLOR_ARRAY_SIZE: return arrays[attribute_color].size;
     case GL_COLOR_ARRAY_TYPE: return arrays[attribute_color].type;
     case GL_COLOR_ARRAY_STRIDE: return arrays[attribute_color].stride;
-    case GL_SECONDARY_COLOR_ARRAY_SIZE: return arrays[attribute_secondary].size;
+    case GL_SECONDARY_COLOR_ARRAY_SIZE:  // 3 or GL_BGRA once given, so 4 is the record's default
+      return arrays[attribute_secondary].size == 4 ? 3 : arrays[attribute_secondary].size;
     case GL_SECONDARY_COLOR_ARRAY_TYPE: return arrays[attribute_secondary].type;
     case GL_SECONDARY_COLOR_ARRAY_STRIDE: return arrays[attribute_secondary].stride;
     case GL_FOG_COORD_ARRAY_TYPE: return arrays[attribute_fog].type;

@@ -1,9 +1,11 @@
 // The entry points that have nothing to emulate. They check nothing, and but for the queries leave the error state
 // alone when they call GLES.
 #include "backend/gles_slot.h"
+#include "core/gles_names.h"
 #include "core/parameter_counts.h"
 #include "geometry/recording.h"
 #include "textures/texture_objects.h"
+#include "textures/texture_parameters.h"
 
 namespace tarno {
 namespace {
@@ -26,12 +28,25 @@ void pass_through(Slot& gles, Arguments... arguments) {
   if (!record_or_flush<Entry>(arguments...)) gles(as_given(arguments)...);
 }
 
-// GLES knows neither the layer's targets nor, before something needs it, which texture is bound.
-template <class Slot, class Value>
+// GLES knows neither the layer's targets nor, before something needs it, which texture is bound. Nor does it hold
+// the filters and wraps that the application asked for, where the image can't have them.
+enum class texture_query_form { gl, gles1_fixed };
+
+template <texture_query_form Form, class Slot, class Value>
 void query_bound_texture(Slot& gles, GLenum target, GLenum pname, Value* params) {
   flush_pending();
+  if constexpr (Form == texture_query_form::gl) {  // the fixed-point form is of GLES 1.1, which holds them itself
+    if (!is_flat_target(target) && target != GL_TEXTURE_CUBE_MAP) return set_error(GL_INVALID_ENUM);
+    if (const std::optional<float> value = query_texture_parameter(bound_texture_of(target), pname)) {
+      set_error(GL_NO_ERROR);
+      *params = static_cast<Value>(*value);
+      return;
+    }
+    if (is_texture_parameter_dropped(pname) && !on_gles1()) return set_error(GL_INVALID_ENUM);
+  }
   realize_bound_texture(current_state->active_texture, target);
-  forward_to(gles, gles_target_of(target), pname, params);
+  if (on_gles1()) return forward_to(gles, gles_target_of(target), pname, params);
+  judged_by_gles(gles, gles_target_of(target), pname, params);  // an extension's parameter, if any
 }
 
 }  // namespace
@@ -53,10 +68,10 @@ using namespace tarno;
     forward_to(gles, __VA_ARGS__);                          \
   }
 
-#define TEXTURE_QUERY(name, Value)                                                      \
+#define TEXTURE_QUERY(name, Value, form)                                                \
   extern "C" void name(GLenum target, GLenum pname, std::add_pointer_t<Value> params) { \
     static constinit gles_slot<decltype(name)> gles{#name};                             \
-    query_bound_texture(gles, target, pname, params);                                   \
+    query_bound_texture<texture_query_form::form>(gles, target, pname, params);         \
   }
 
 // clang-format off
@@ -76,8 +91,8 @@ PASS_THROUGH(glScissor, (GLint x, GLint y, GLsizei width, GLsizei height), x, y,
 PASS_THROUGH(glStencilFunc, (GLenum func, GLint ref, GLuint mask), func, ref, mask)
 PASS_THROUGH(glStencilMask, (GLuint mask), mask)
 PASS_THROUGH(glStencilOp, (GLenum sfail, GLenum dpfail, GLenum dppass), sfail, dpfail, dppass)
-TEXTURE_QUERY(glGetTexParameterfv, GLfloat)
-TEXTURE_QUERY(glGetTexParameteriv, GLint)
+TEXTURE_QUERY(glGetTexParameterfv, GLfloat, gl)
+TEXTURE_QUERY(glGetTexParameteriv, GLint, gl)
 
 // The rest are functions of GLES 1.1.
 PASS_THROUGH(glAlphaFuncx, (GLenum func, GLfixed ref), func, ref)
@@ -119,7 +134,7 @@ QUERY(glGetFixedv, (GLenum pname, GLfixed* params), pname, params)
 QUERY(glGetLightxv, (GLenum light, GLenum pname, GLfixed* params), light, pname, params)
 QUERY(glGetMaterialxv, (GLenum face, GLenum pname, GLfixed* params), face, pname, params)
 QUERY(glGetTexEnvxv, (GLenum target, GLenum pname, GLfixed* params), target, pname, params)
-TEXTURE_QUERY(glGetTexParameterxv, GLfixed)
+TEXTURE_QUERY(glGetTexParameterxv, GLfixed, gles1_fixed)
 // clang-format on
 
 extern "C" void glDrawTexfOES(GLfloat x, GLfloat y, GLfloat z, GLfloat width, GLfloat height) {

@@ -110,6 +110,40 @@ void set_vector_parameter(Slot& gles, GLenum target, GLenum pname, const T* para
 
 }  // namespace
 
+std::optional<float> query_texture_parameter(const texture_object& texture, GLenum pname) {
+  constexpr float default_max_level = 1000;
+  const bool rectangle = texture.target == GL_TEXTURE_RECTANGLE_ARB;
+  const GLenum default_wrap = rectangle ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+  const GLenum default_min_filter = rectangle ? GL_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+  const bool min_filter_set = texture.min_filter_given || configuration.mipmap == mipmap_forced;
+  switch (pname) {
+    case GL_TEXTURE_MIN_FILTER: return static_cast<float>(min_filter_set ? texture.min_filter : default_min_filter);
+    case GL_TEXTURE_MAG_FILTER: return static_cast<float>(texture.mag_filter);
+    case GL_TEXTURE_WRAP_S: return static_cast<float>(texture.wrap_s != 0 ? texture.wrap_s : default_wrap);
+    case GL_TEXTURE_WRAP_T: return static_cast<float>(texture.wrap_t != 0 ? texture.wrap_t : default_wrap);
+    case GL_TEXTURE_BASE_LEVEL: return static_cast<float>(std::max(texture.base_level, 0));
+    case GL_TEXTURE_MAX_LEVEL: return texture.max_level < 0 ? default_max_level : static_cast<float>(texture.max_level);
+    case GL_GENERATE_MIPMAP: return texture.mipmap_auto ? 1 : 0;
+    case GL_TEXTURE_RESIDENT: return 1;
+    default: return std::nullopt;
+  }
+}
+
+bool is_texture_parameter_dropped(GLenum pname) {
+  switch (pname) {
+    case GL_TEXTURE_WRAP_R:
+    case GL_TEXTURE_MIN_LOD:
+    case GL_TEXTURE_MAX_LOD:
+    case GL_TEXTURE_LOD_BIAS:
+    case GL_TEXTURE_BORDER_COLOR:
+    case GL_TEXTURE_PRIORITY:
+    case GL_DEPTH_TEXTURE_MODE:
+    case GL_TEXTURE_COMPARE_MODE:
+    case GL_TEXTURE_COMPARE_FUNC: return true;
+    default: return false;
+  }
+}
+
 bool has_limited_size(const texture_object& texture) {
   const auto is_power_of_two = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
   return hardware_caps.npot == npot_limited && texture.valid &&

@@ -158,6 +158,128 @@ SCENE(queries) {
   report_state();
 }
 
+// Names that GLES 2.0 lacks, in every form. Curves share the grid of surfaces here, so only the surfaces' is asked.
+void report_in_every_form(GLenum pname) {
+  report_numbers(get_floats(pname), 1e-5);
+  std::vector<GLint> integers(17, -1);
+  glGetIntegerv(pname, integers.data());
+  report_numbers(integers);
+  std::vector<GLboolean> flags(17, 2);
+  glGetBooleanv(pname, flags.data());
+  report_numbers(flags);
+}
+
+SCENE(desktop_state_that_gles_lacks) {
+  glEnable(GL_COLOR_SUM);
+  glEnable(GL_AUTO_NORMAL);
+  glEnable(GL_MAP2_VERTEX_3);
+  glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
+  glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
+  glColorMaterial(GL_FRONT_AND_BACK, GL_EMISSION);
+  glLineStipple(3, 0x0F0F);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+  glMapGrid2f(4, 0.25F, 3, 6, 2, 5.25F);
+  glListBase(7);
+  glHint(GL_TEXTURE_COMPRESSION_HINT, GL_NICEST);
+  glHint(GL_POLYGON_SMOOTH_HINT, GL_FASTEST);
+  glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
+  glActiveTexture(GL_TEXTURE2);
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_TEXTURE_GEN_R);
+  glClientActiveTexture(GL_TEXTURE1);
+  static const GLshort texcoords[8]{};
+  glTexCoordPointer(3, GL_SHORT, 12, texcoords);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  static const GLfloat vertices[8]{};
+  glVertexPointer(2, GL_FLOAT, 16, vertices);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  static const GLubyte colors[16]{};
+  glColorPointer(3, GL_UNSIGNED_BYTE, 4, colors);
+  static GLuint select_buffer[24];
+  glSelectBuffer(24, select_buffer);
+  glPushAttrib(GL_LINE_BIT);
+  glPushAttrib(GL_POINT_BIT);
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  for (const GLenum pname : {GL_COLOR_SUM,
+                             GL_AUTO_NORMAL,
+                             GL_MAP2_VERTEX_3,
+                             GL_MAP1_VERTEX_4,
+                             GL_TEXTURE_2D,
+                             GL_TEXTURE_1D,
+                             GL_TEXTURE_GEN_R,
+                             GL_TEXTURE_COORD_ARRAY,
+                             GL_VERTEX_ARRAY,
+                             GL_NORMAL_ARRAY,
+                             GL_POLYGON_SMOOTH,
+                             GL_LIGHT_MODEL_LOCAL_VIEWER,
+                             GL_LIGHT_MODEL_COLOR_CONTROL,
+                             GL_COLOR_MATERIAL_FACE,
+                             GL_COLOR_MATERIAL_PARAMETER,
+                             GL_LINE_STIPPLE_PATTERN,
+                             GL_LINE_STIPPLE_REPEAT,
+                             GL_POLYGON_MODE,
+                             GL_MAP2_GRID_DOMAIN,
+                             GL_MAP2_GRID_SEGMENTS,
+                             GL_LIST_BASE,
+                             GL_LIST_INDEX,
+                             GL_LIST_MODE,
+                             GL_ATTRIB_STACK_DEPTH,
+                             GL_CLIENT_ATTRIB_STACK_DEPTH,
+                             GL_SELECTION_BUFFER_SIZE,
+                             GL_ACTIVE_TEXTURE,
+                             GL_CLIENT_ACTIVE_TEXTURE,
+                             GL_TEXTURE_COORD_ARRAY_SIZE,
+                             GL_TEXTURE_COORD_ARRAY_TYPE,
+                             GL_TEXTURE_COORD_ARRAY_STRIDE,
+                             GL_VERTEX_ARRAY_SIZE,
+                             GL_VERTEX_ARRAY_TYPE,
+                             GL_VERTEX_ARRAY_STRIDE,
+                             GL_COLOR_ARRAY_SIZE,
+                             GL_COLOR_ARRAY_TYPE,
+                             GL_COLOR_ARRAY_STRIDE,
+                             GL_NORMAL_ARRAY_TYPE,
+                             GL_SECONDARY_COLOR_ARRAY_SIZE,
+                             GL_FOG_COORD_ARRAY_TYPE,
+                             GL_VERTEX_ARRAY_BUFFER_BINDING,
+                             GL_TEXTURE_COMPRESSION_HINT,
+                             GL_POLYGON_SMOOTH_HINT,
+                             GL_POINT_SMOOTH_HINT,
+                             GL_FRAGMENT_SHADER_DERIVATIVE_HINT,
+                             GL_RGBA_MODE,
+                             GL_INDEX_MODE,
+                             GL_MAX_EVAL_ORDER,
+                             GL_MAX_TEXTURE_COORDS}) {
+    report_in_every_form(pname);
+  }
+  glPopClientAttrib();
+  glPopAttrib();
+  glPopAttrib();
+}
+
+SCENE(texture_parameters_are_those_that_were_given) {
+  glBindTexture(GL_TEXTURE_2D, 3);
+  const GLubyte texels[4 * 6 * 5]{};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 6, 5, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);  // can't be mipmapped
+  const auto report = [] {
+    for (const GLenum pname : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER, GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T,
+                               GL_TEXTURE_BASE_LEVEL, GL_TEXTURE_MAX_LEVEL, GL_GENERATE_MIPMAP, GL_TEXTURE_RESIDENT}) {
+      report_numbers(floats_from(glGetTexParameterfv, GL_TEXTURE_2D, pname));
+      GLint value = -1;
+      glGetTexParameteriv(GL_TEXTURE_2D, pname, &value);
+      report_number(value);
+    }
+  };
+  report();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_MIRRORED_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
+  glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+  report();
+}
+
 SCENE(texture_parameters_are_those_of_the_bound_texture) {
   glBindTexture(GL_TEXTURE_1D, 1);
   glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_WRAP_S, GL_MIRRORED_REPEAT);

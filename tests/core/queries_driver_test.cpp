@@ -135,7 +135,7 @@ TEST(queries, the_layer_answers_the_desktop_names_that_gles_lacks) {
       {GL_COLOR_ARRAY_TYPE, {GL_UNSIGNED_BYTE}},
       {GL_COLOR_ARRAY_BUFFER_BINDING, {0}},
       {GL_NORMAL_ARRAY_TYPE, {GL_FLOAT}},
-      {GL_SECONDARY_COLOR_ARRAY_SIZE, {4}},
+      {GL_SECONDARY_COLOR_ARRAY_SIZE, {3}},
       {GL_FOG_COORD_ARRAY_STRIDE, {0}},
       {GL_VERTEX_ARRAY_BINDING, {0}},
       {GL_READ_FRAMEBUFFER_BINDING, {static_cast<GLint>(framebuffer)}},
