@@ -254,6 +254,10 @@ SCENE(desktop_state_that_gles_lacks) {
   glPopClientAttrib();
   glPopAttrib();
   glPopAttrib();
+  glNewList(9, GL_COMPILE_AND_EXECUTE);
+  report_in_every_form(GL_LIST_INDEX);
+  report_in_every_form(GL_LIST_MODE);
+  glEndList();
 }
 
 SCENE(texture_parameters_are_those_that_were_given) {
