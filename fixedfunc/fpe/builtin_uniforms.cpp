@@ -68,11 +68,13 @@ void send_matrix_forms(program_object& program, int id) {
   send(program, forms[form_inverse_transpose], matrix_transpose(inverse));
 }
 
+// What GL_RESCALE_NORMAL would multiply normals by. A shader reads it whether that is enabled or not.
 float normal_scale() {
-  if (!current_state->fpe_key->get(key_field::rescale_normal)) return 1;
   const mat4& inverse = current_inverse_modelview();
   const vec3 third_row{inverse[2], inverse[6], inverse[10]};
-  return 1 / std::sqrt(vector_dot3(third_row, third_row));
+  const float length_squared = vector_dot3(third_row, third_row);
+  constexpr float degenerate = 1e-12F;  // a model-view that flattens everything has no inverse to speak of
+  return length_squared < degenerate ? 1 : 1 / std::sqrt(length_squared);
 }
 
 vec4 half_vector(const vec4& position) {

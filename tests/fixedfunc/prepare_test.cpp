@@ -137,12 +137,12 @@ TEST(draw_preparation, takes_texture_changes_into_the_key_at_the_next_fixed_func
   EXPECT_THAT(sent_value(current_state->gles_program_object->builtins.tex_adjust[0]), ElementsAre(0.125F, 0.5F));
 }
 
-TEST(draw_preparation, scales_normals_only_under_rescale_normal) {
+TEST(draw_preparation, gives_the_normal_scale_with_or_without_rescale_normal) {
   glUseProgram(make_program("gl_NormalScale"));
   glScalef(2, 2, 2);
-  for (const float expected : {1.0F, 2.0F}) {
+  for (int round = 0; round < 2; ++round) {
     calls_before_draw();
-    EXPECT_EQ(sent_value(current_state->gles_program_object->builtins.normal_scale)[0], expected);
+    EXPECT_EQ(sent_value(current_state->gles_program_object->builtins.normal_scale)[0], 2.0F);
     glEnable(GL_RESCALE_NORMAL);
   }
 }

@@ -184,6 +184,37 @@ SCENE(uniforms_and_current_values_hold_for_the_blocks_between_them) {
   report_number(glIsProgram(program));
 }
 
+// How much the model-view shortens normals, which a shader reads whether GL_RESCALE_NORMAL is on or not.
+SCENE(the_normal_scale_follows_the_model_view) {
+  glUseProgram(
+      make_program("void main() { gl_FrontColor = vec4(gl_NormalScale / 4.0, 0.0, 0.0, 1.0);"
+                   "  gl_Position = gl_Vertex; }",
+                   "void main() { gl_FragColor = gl_Color; }"));
+  const std::function<void()> model_views[] = {
+      [] {},
+      [] { glScalef(2, 2, 2); },
+      [] { glScalef(0.5F, 0.5F, 0.5F); },
+      [] {
+        glRotatef(30, 1, 0, 0);
+        glScalef(1, 1, 3);
+      },
+  };
+  float left = -1;
+  for (const GLenum rescale : {GL_FALSE, GL_TRUE}) {
+    (rescale ? glEnable : glDisable)(GL_RESCALE_NORMAL);
+    for (const auto& model_view : model_views) {
+      glLoadIdentity();
+      model_view();
+      glBegin(GL_QUADS);
+      for (const auto& [x, y] : {std::pair{0.0F, -1.0F}, {0.25F, -1.0F}, {0.25F, 1.0F}, {0.0F, 1.0F}}) {
+        glVertex2f(left + x, y);
+      }
+      glEnd();
+      left += 0.25F;
+    }
+  }
+}
+
 // A caller may copy as many characters as the length says.
 SCENE(active_names_are_cut_to_the_buffer_and_their_length_with_them) {
   const GLuint program = make_program(
