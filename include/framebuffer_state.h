@@ -14,8 +14,11 @@ struct fbo_attachment {
   int height = 0;
 };
 
-// Where GLES has no packed depth-stencil renderbuffers, one is two: the application's holds the depth.
+// A renderbuffer that has storage.
 struct renderbuffer_entry {
+  GLenum format = 0;  // as the application asked for it, which GLES may hold in another
+  // Where GLES has no packed depth-stencil renderbuffers, one is two: the application's holds the depth, this the
+  // stencil.
   GLuint stencil = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "textures/renderbuffers.h"
 
+#include <optional>
 #include <span>
+#include <string_view>
+#include <utility>
 
 #include "backend/gles_slot.h"
 #include "geometry/recording.h"
@@ -20,45 +23,91 @@ constinit gles_slot<decltype(glGetRenderbufferParameteriv)> gles_get_parameter{"
 
 bool is_depth_stencil(GLenum format) { return format == GL_DEPTH_STENCIL || format == GL_DEPTH24_STENCIL8; }
 
-GLenum storage_format_to_gles(GLenum format) {
-  if (is_depth_stencil(format)) {
-    if (gles_packs_depth_stencil()) return GL_DEPTH24_STENCIL8;
-    return hardware_caps.depth24 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
+bool gles_has_extension(std::string_view name) {
+  static constinit gles_slot<decltype(glGetString)> gles{"glGetString", silent};
+  const auto* extensions = reinterpret_cast<const char*>(gles(GL_EXTENSIONS));
+  if (extensions == nullptr) return false;
+  for (std::string_view rest = extensions; !rest.empty();) {
+    const std::size_t end = std::min(rest.find(' '), rest.size());
+    if (rest.substr(0, end) == name) return true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
   }
+  return false;
+}
+
+GLenum depth_format_to_gles(bool wants_32_bits) {
+  if (wants_32_bits && gles_has_extension("GL_OES_depth32")) return GL_DEPTH_COMPONENT32;  // the same number as in GLES
+  const bool depth24 = hardware_caps.depth24 || gles_has_extension("GL_OES_depth24");
+  return depth24 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
+}
+
+// The nearest format that GLES takes, from the colour, depth and stencil formats of desktop GL. Nothing for another:
+// GLES judges that as it is.
+std::optional<GLenum> storage_format_to_gles(GLenum format) {
+  if (is_depth_stencil(format)) return gles_packs_depth_stencil() ? GL_DEPTH24_STENCIL8 : depth_format_to_gles(false);
+  const bool rgba8 = hardware_caps.rgba8 || gles_has_extension("GL_OES_rgb8_rgba8");
   switch (format) {
+    case GL_R3_G3_B2:
+    case GL_RGB4:
+    case GL_RGB5:
+    case GL_RGB565: return GL_RGB565;
+    case GL_RGB:
+    case GL_RGB8:
+    case GL_RGB10:
+    case GL_RGB12:
+    case GL_RGB16: return rgba8 ? GL_RGB8 : GL_RGB565;
+    case GL_RGBA2:
+    case GL_RGBA4: return GL_RGBA4;
+    case GL_RGB5_A1: return GL_RGB5_A1;
+    case GL_RGBA:
+    case GL_RGBA8:
+    case GL_RGB10_A2:
+    case GL_RGBA12:
+    case GL_RGBA16: return rgba8 ? GL_RGBA8 : GL_RGBA4;
+    case GL_DEPTH_COMPONENT16: return GL_DEPTH_COMPONENT16;
     case GL_DEPTH_COMPONENT:
-    case GL_DEPTH_COMPONENT32: return GL_DEPTH_COMPONENT16;
-    case GL_RGB8: return hardware_caps.rgba8 ? GL_RGB8 : GL_RGB565;
-    case GL_RGBA8: return hardware_caps.rgba8 ? GL_RGBA8 : GL_RGBA4;
-    default: return format;
+    case GL_DEPTH_COMPONENT24: return depth_format_to_gles(false);
+    case GL_DEPTH_COMPONENT32: return depth_format_to_gles(true);
+    case GL_STENCIL_INDEX:
+    case GL_STENCIL_INDEX1:
+    case GL_STENCIL_INDEX4:
+    case GL_STENCIL_INDEX8:
+    case GL_STENCIL_INDEX16: return GL_STENCIL_INDEX8;
+    default: return std::nullopt;
   }
 }
 
-void delete_stencil_partner(GLuint renderbuffer) {
+void forget_storage(GLuint renderbuffer) {
   if (const auto entry = current_state->renderbuffer_map.extract(renderbuffer)) {
-    gles_delete_renderbuffer(entry.mapped().stencil);
+    if (entry.mapped().stencil != 0) gles_delete_renderbuffer(entry.mapped().stencil);
   }
 }
 
-// An existing partner is resized, not replaced: framebuffers may have it attached.
-void update_stencil_partner(GLuint renderbuffer, GLenum format, GLsizei width, GLsizei height) {
-  if (!is_depth_stencil(format) || gles_packs_depth_stencil()) return delete_stencil_partner(renderbuffer);
-  GLuint& stencil = current_state->renderbuffer_map[renderbuffer].stencil;
-  stencil = gles_renderbuffer_storage(stencil, GL_STENCIL_INDEX8, width, height);
+// An existing stencil partner is resized, not replaced: framebuffers may have it attached.
+void record_storage(GLuint renderbuffer, GLenum format, GLsizei width, GLsizei height) {
+  renderbuffer_entry& entry = current_state->renderbuffer_map[renderbuffer];
+  entry.format = format;
+  if (is_depth_stencil(format) && !gles_packs_depth_stencil()) {
+    entry.stencil = gles_renderbuffer_storage(entry.stencil, GL_STENCIL_INDEX8, width, height);
+  } else if (entry.stencil != 0) {
+    gles_delete_renderbuffer(std::exchange(entry.stencil, 0));
+  }
+}
+
+const renderbuffer_entry* storage_of(GLuint renderbuffer) {
+  const auto entry = current_state->renderbuffer_map.find(renderbuffer);
+  return entry != current_state->renderbuffer_map.end() ? &entry->second : nullptr;
 }
 
 GLuint stencil_part_of(GLuint renderbuffer) {
-  const auto entry = current_state->renderbuffer_map.find(renderbuffer);
-  return entry != current_state->renderbuffer_map.end() ? entry->second.stencil : renderbuffer;
+  const renderbuffer_entry* entry = storage_of(renderbuffer);
+  return entry != nullptr && entry->stencil != 0 ? entry->stencil : renderbuffer;
 }
 
 }  // namespace
 
 bool gles_packs_depth_stencil() {
-  static constinit gles_slot<decltype(glGetString)> gles{"glGetString", silent};
-  if (hardware_caps.packed_depth_stencil) return true;
-  const auto* extensions = reinterpret_cast<const char*>(gles(GL_EXTENSIONS));
-  return extensions != nullptr && std::strstr(extensions, "GL_OES_packed_depth_stencil") != nullptr;
+  return hardware_caps.packed_depth_stencil || gles_has_extension("GL_OES_packed_depth_stencil");
 }
 
 GLuint gles_renderbuffer_storage(GLuint name, GLenum format, GLsizei width, GLsizei height) {
@@ -92,6 +141,16 @@ using namespace tarno;
 extern "C" void glGenRenderbuffers(GLsizei n, GLuint* renderbuffers) { forward_to(gles_generate, n, renderbuffers); }
 
 extern "C" void glGetRenderbufferParameteriv(GLenum target, GLenum pname, GLint* params) {
+  const GLuint bound = current_state->bound_renderbuffer;
+  const renderbuffer_entry* storage = target == GL_RENDERBUFFER && bound != 0 ? storage_of(bound) : nullptr;
+  if (storage != nullptr && pname == GL_RENDERBUFFER_INTERNAL_FORMAT) {
+    *params = static_cast<GLint>(storage->format);
+    return set_error(GL_NO_ERROR);
+  }
+  if (storage != nullptr && storage->stencil != 0 && pname == GL_RENDERBUFFER_STENCIL_SIZE) {
+    *params = gles_renderbuffer_parameter(storage->stencil, pname);
+    return set_error(GL_NO_ERROR);
+  }
   forward_to(gles_get_parameter, target, pname, params);
 }
 
@@ -113,8 +172,15 @@ extern "C" void glRenderbufferStorage(GLenum target, GLenum internalformat, GLsi
   width = renderbuffer_side(width);
   height = renderbuffer_side(height);
   const GLuint bound = current_state->bound_renderbuffer;
-  if (target == GL_RENDERBUFFER && bound != 0) update_stencil_partner(bound, internalformat, width, height);
-  forward_to(gles_storage, target, storage_format_to_gles(internalformat), width, height);
+  const std::optional<GLenum> gles_format = storage_format_to_gles(internalformat);
+  if (target == GL_RENDERBUFFER && bound != 0) {
+    if (gles_format) {
+      record_storage(bound, internalformat, width, height);
+    } else {
+      forget_storage(bound);
+    }
+  }
+  forward_to(gles_storage, target, gles_format.value_or(internalformat), width, height);
 }
 
 extern "C" void glRenderbufferStorageMultisample(GLenum target, GLsizei /*samples*/, GLenum internalformat,
@@ -126,7 +192,7 @@ extern "C" void glDeleteRenderbuffers(GLsizei n, const GLuint* renderbuffers) {
   if (n < 0) return set_error(GL_INVALID_VALUE);
   flush_drawing();
   for (const GLuint name : std::span(renderbuffers, static_cast<std::size_t>(n))) {
-    delete_stencil_partner(name);
+    forget_storage(name);
     if (current_state->bound_renderbuffer == name) current_state->bound_renderbuffer = 0;
   }
   forward_to(gles_delete, n, renderbuffers);

@@ -59,8 +59,53 @@ const bool attachments = add_scenes({
      [] { render_to_texture([] { attach_renderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 60, 40); }); }},
 });
 
+void report_internal_format(GLuint renderbuffer) {
+  GLint format = 0;
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_INTERNAL_FORMAT, &format);
+  report_number(format);
+}
+
 void blit(std::array<int, 4> from, std::array<int, 4> to, GLenum filter = GL_NEAREST) {
   glBlitFramebuffer(from[0], from[1], from[2], from[3], to[0], to[1], to[2], to[3], GL_COLOR_BUFFER_BIT, filter);
+}
+
+// Desktop formats of every kind, each tile drawn in a framebuffer of two renderbuffers and blitted to the window.
+SCENE(renderbuffers_of_every_desktop_format) {
+  const struct {
+    GLenum color;
+    GLenum attachment;
+    GLenum format;
+  } cases[] = {
+      {GL_RGB, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT},
+      {GL_RGBA, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16},
+      {GL_RGBA4, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24},
+      {GL_RGB5_A1, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32},
+      {GL_RGB565, GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX},
+      {GL_RGB8, GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX1},
+      {GL_RGBA8, GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX4},
+      {GL_RGB10_A2, GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8},
+      {GL_RGBA, GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX16},
+      {GL_RGB, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH_STENCIL},
+      {GL_RGBA8, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8},
+  };
+  int tile = 0;
+  for (const auto& [color, attachment, format] : cases) {
+    const GLuint framebuffer = make_framebuffer(0);
+    const std::array renderbuffers{attach_renderbuffer(GL_COLOR_ATTACHMENT0, color, 60, 40),
+                                   attach_renderbuffer(attachment, format, 60, 40)};
+    for (const GLuint renderbuffer : renderbuffers) report_internal_format(renderbuffer);
+    draw_with_depth_and_stencil();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const int x = tile % 2 * 64;
+    const int y = tile / 2 * 21;
+    glBlitFramebuffer(0, 0, 60, 20, x, y, x + 60, y + 20, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(2, renderbuffers.data());
+    ++tile;
+  }
 }
 
 }  // namespace

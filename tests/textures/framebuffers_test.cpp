@@ -178,6 +178,57 @@ TEST(renderbuffers, packed_depth_and_stencil_are_two_that_live_and_die_together)
   EXPECT_THAT(*alive, IsEmpty());
 }
 
+TEST(renderbuffers, take_each_desktop_format_as_the_nearest_that_gles_has_and_report_the_one_asked_for) {
+  constexpr GLenum unknown = 0x1234;
+  const struct {
+    GLenum asked;
+    GLenum in_gles2;
+    GLenum with_extensions;
+  } cases[] = {
+      {GL_RGB, GL_RGB565, GL_RGB8},
+      {GL_RGBA, GL_RGBA4, GL_RGBA8},
+      {GL_RGB10_A2, GL_RGBA4, GL_RGBA8},
+      {GL_RGB5, GL_RGB565, GL_RGB565},
+      {GL_RGBA2, GL_RGBA4, GL_RGBA4},
+      {GL_RGB5_A1, GL_RGB5_A1, GL_RGB5_A1},
+      {GL_DEPTH_COMPONENT, GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT24},
+      {GL_DEPTH_COMPONENT32, GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT24},
+      {GL_STENCIL_INDEX, GL_STENCIL_INDEX8, GL_STENCIL_INDEX8},
+      {GL_STENCIL_INDEX1, GL_STENCIL_INDEX8, GL_STENCIL_INDEX8},
+      {GL_STENCIL_INDEX16, GL_STENCIL_INDEX8, GL_STENCIL_INDEX8},
+      {unknown, unknown, unknown},  // for GLES to refuse
+  };
+  GLenum gles_format = 0;
+  gles_handlers().glRenderbufferStorage = [&](GLenum, GLenum format, GLsizei, GLsizei) { gles_format = format; };
+  gles_handlers().glGetRenderbufferParameteriv = [&](GLenum, GLenum, GLint* value) { *value = -1; };
+  glBindRenderbuffer(GL_RENDERBUFFER, 5);
+  for (const char* extensions : {"", "GL_OES_depth24 GL_OES_rgb8_rgba8"}) {
+    gles_handlers().glGetString = [=](GLenum) { return reinterpret_cast<const GLubyte*>(extensions); };
+    for (const auto& [asked, in_gles2, with_extensions] : cases) {
+      glRenderbufferStorage(GL_RENDERBUFFER, asked, 4, 4);
+      EXPECT_EQ(gles_format, *extensions != 0 ? with_extensions : in_gles2) << std::hex << asked;
+      GLint reported = 0;
+      glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_INTERNAL_FORMAT, &reported);
+      EXPECT_EQ(reported, asked != unknown ? static_cast<GLint>(asked) : -1) << std::hex << asked;
+    }
+  }
+}
+
+TEST(renderbuffers, a_packed_depth_and_stencil_reports_the_stencil_bits_of_its_partner) {
+  GLuint bound = 0;
+  gles_handlers().glBindRenderbuffer = [&](GLenum, GLuint name) { bound = name; };
+  gles_handlers().glGetRenderbufferParameteriv = [&](GLenum, GLenum pname, GLint* value) {
+    *value = pname == GL_RENDERBUFFER_STENCIL_SIZE && bound != 5 ? 8 : 0;
+  };
+  glBindRenderbuffer(GL_RENDERBUFFER, 5);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 4, 4);
+  GLint bits = 0;
+  glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_STENCIL_SIZE, &bits);
+  EXPECT_EQ(bits, 8);
+  EXPECT_EQ(bound, 5U);
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
+}
+
 TEST(framebuffer_blit, does_nothing_without_colors_to_move_and_little_for_absurd_rectangles) {
   glBlitFramebuffer(0, 0, 8, 8, 8, 8, 16, 16, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   glBlitFramebuffer(0, 0, 8, 8, 0, 0, 8, 8, GL_COLOR_BUFFER_BIT, GL_NEAREST);
