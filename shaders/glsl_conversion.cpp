@@ -1,5 +1,7 @@
 #include "shaders/glsl_conversion.h"
 
+#include <cctype>
+#include <charconv>
 #include <utility>
 
 #include "hardware_caps.h"
@@ -114,14 +116,44 @@ bool settle_on_mediump(conversion& shader, std::size_t row) {
   return (shader.needs.other_matrices_mediump & bit) != 0;
 }
 
+// The highest element of a built-in array that the code names, with `unknown` for one that it indexes with anything
+// but a digit. -1 when the array is not named as a whole word.
+int highest_index(std::string_view code, std::string_view array, int unknown) {
+  int highest = -1;
+  for (std::size_t at = 0; (at = code.find(array, at)) != not_found;) {
+    at += array.size();
+    if (at < code.size() && (std::isalnum(static_cast<unsigned char>(code[at])) != 0 || code[at] == '_')) continue;
+    int index = unknown;
+    std::string_view rest = code.substr(std::min(code.find_first_not_of(" \t", at), code.size()));
+    if (rest.starts_with('[')) {
+      rest = rest.substr(std::min(rest.find_first_not_of(" \t", 1), rest.size()));
+      int number = 0;
+      const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+      rest = rest.substr(end - rest.data());
+      if (error == std::errc{} && rest.substr(std::min(rest.find_first_not_of(" \t"), rest.size())).starts_with(']')) {
+        index = number;
+      }
+    }
+    highest = std::max(highest, index);
+  }
+  return highest;
+}
+
+// An array of texture matrices has an element for each of the texture coordinates that GL_MAX_TEXTURE_COORDS
+// reports, but only up to the last that the shader names, since uniforms are few.
+int texture_matrix_count(const conversion& shader, std::string_view name) {
+  return std::clamp(highest_index(shader.code, name, texture_unit_capacity - 1) + 1, 1, texture_unit_capacity);
+}
+
 void convert_matrices(conversion& shader) {
   for (std::size_t row = 0; row < std::size(builtin_matrix_table); ++row) {
     const builtin_matrix& matrix = builtin_matrix_table[row];
     if (!shader.occurs(matrix.name)) continue;
+    const int elements = matrix.is_array ? texture_matrix_count(shader, matrix.name) : 0;
     shader.rename(matrix.name, matrix.replacement);
     shader.declare(formatted(matrix.is_array ? "uniform %0 %1 %2[%3];\n" : "uniform %0 %1 %2;\n",
                              settle_on_mediump(shader, row) ? "mediump" : "highp", matrix.type, matrix.replacement,
-                             hardware_caps.max_texture_units));
+                             elements));
   }
 }
 

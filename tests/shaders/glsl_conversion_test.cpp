@@ -141,7 +141,18 @@ TEST_F(glsl_conversion, only_the_matrices_that_a_fragment_shader_uses_drop_to_me
   EXPECT_EQ(needs.modelview_mediump, 1);
   EXPECT_THAT(vertex("gl_ModelViewMatrix gl_ProjectionMatrixInverse gl_ProjectionMatrix gl_TextureMatrix[1]"),
               HasSubstr("uniform mediump mat4 _tarno_ModelViewMatrix;\nuniform mediump mat4 _tarno_IProjectionMatrix;\n"
-                        "uniform highp mat4 _tarno_ProjectionMatrix;\nuniform highp mat4 _tarno_TextureMatrix[4];\n"));
+                        "uniform highp mat4 _tarno_ProjectionMatrix;\nuniform highp mat4 _tarno_TextureMatrix[2];\n"));
+}
+
+TEST_F(glsl_conversion, texture_matrices_reach_to_the_last_named_or_to_every_texture_coordinate) {
+  const std::pair<const char*, int> cases[] = {
+      {"gl_TextureMatrix[1]", 2}, {"gl_TextureMatrix [ 5 ] gl_TextureMatrix[0]", 6},
+      {"gl_TextureMatrix[i]", 8}, {"gl_TextureMatrix[1 + i]", 8},
+      {"gl_TextureMatrix_3", 1},  {"gl_TextureMatrix_3 gl_TextureMatrix[2]", 3},
+      {"gl_TextureMatrix[12]", 8}};
+  for (const auto& [source, elements] : cases) {
+    EXPECT_THAT(vertex(source), HasSubstr(formatted("mat4 _tarno_TextureMatrix[%0];\n", elements))) << source;
+  }
 }
 
 TEST_F(glsl_conversion, converted_names_map_back_to_their_builtins) {

@@ -184,6 +184,28 @@ SCENE(uniforms_and_current_values_hold_for_the_blocks_between_them) {
   report_number(glIsProgram(program));
 }
 
+// The array has an element for each texture coordinate that GL reports, also beyond the units that the device has.
+SCENE(every_texture_matrix_that_gl_counts_can_be_read) {
+  glUseProgram(make_program(
+      "void main() { vec4 sum = vec4(0.0);\n"
+      "  for (int i = 0; i < gl_MaxTextureCoords; i++) sum += gl_TextureMatrix[i] * vec4(0.0, 0.0, 0.0, 0.1);\n"
+      "  gl_FrontColor = 0.5 * (gl_TextureMatrix[7] * gl_Color) + 0.5 * vec4(sum.xyz, 1.0) * gl_TextureMatrix[4];\n"
+      "  gl_Position = gl_Vertex; }",
+      "void main() { gl_FragColor = gl_Color; }"));
+  GLint coordinates = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_COORDS, &coordinates);
+  report_number(coordinates);
+  glMatrixMode(GL_TEXTURE);
+  glActiveTexture(GL_TEXTURE1);
+  glTranslatef(3, 0, 0);
+  glActiveTexture(GL_TEXTURE3);
+  glTranslatef(0, 6, 2);
+  glActiveTexture(GL_TEXTURE0);
+  glMatrixMode(GL_MODELVIEW);
+  glColor3f(0.2F, 0.6F, 1);
+  glRectf(-0.8F, -0.8F, 0.8F, 0.8F);
+}
+
 // How much the model-view shortens normals, which a shader reads whether GL_RESCALE_NORMAL is on or not.
 SCENE(the_normal_scale_follows_the_model_view) {
   glUseProgram(
