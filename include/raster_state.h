@@ -49,7 +49,7 @@ struct recorded_bitmap : glyph_metrics {
 
 using bitmap_list = std::vector<recorded_bitmap>;
 
-// The GLES objects of the blit. The alpha program discards transparent texels.
+// The GLES objects of the blit. The alpha program discards transparent texels, and can write the others with alpha 0.
 struct blit_record {
   GLuint vertex_shader = 0;
   GLuint fragment_shader = 0;
@@ -57,6 +57,8 @@ struct blit_record {
   GLuint fragment_shader_alpha = 0;
   GLuint program = 0;
   GLuint program_alpha = 0;
+  GLint drop_alpha_location = -1;    // of the alpha program, whose uniforms start as 0
+  bool alpha_dropped = false;        // as that uniform has it
   std::array<float, 8> positions{};  // GLES goes on pointing at these after a blit
   std::array<float, 8> texcoords{};
 };
@@ -74,7 +76,8 @@ struct raster_state {
   float raster_z = 0;
 
   // The raster buffer gathers bitmaps, so that a line of text is one draw. It is all zero outside the dirty rectangle.
-  bool raster_dirty = false;  // bitmaps wait to be drawn
+  bool raster_dirty = false;       // bitmaps wait to be drawn
+  bool raster_alpha_zero = false;  // those that wait have an alpha of 0: they are kept opaque, and lose it when drawn
   int raster_min_x = 0;
   int raster_min_y = 0;
   int raster_max_x = 0;  // exclusive

@@ -15,15 +15,14 @@ namespace {
 
 using rgba_bytes = std::array<GLubyte, 4>;
 
-// A whole-pixel position can come out of the matrices a hair too small, and must not fall on the pixel before.
+// A bitmap starts on the pixel that holds its corner. A whole-pixel position can come out of the matrices a hair too
+// small, and must not fall on the pixel before.
 constexpr double position_slack = 1.0 / 1024;
 
 // Where the columns, or the rows, of a zoomed bitmap fall in the raster buffer.
 struct bitmap_axis {
   bitmap_axis(float position, int bitmap_side, float axis_zoom, int buffer_side)
-      : origin(std::trunc(position + std::copysign(position_slack, position))),
-        zoom(axis_zoom),
-        last_index(bitmap_side - 1) {
+      : origin(std::floor(position + position_slack)), zoom(axis_zoom), last_index(bitmap_side - 1) {
     const double far_edge = origin + std::trunc(static_cast<float>(bitmap_side) * axis_zoom);
     if (!std::isfinite(far_edge)) return;
     begin = std::max(truncate_to(std::min(origin, far_edge)), 0);
@@ -79,20 +78,24 @@ void mark_dirty(raster_state& raster, const bitmap_axis& columns, const bitmap_a
 
 void paint_bitmap(const bitmap_view& bitmap, float x, float y) {
   context_state& state = *current_state;
-  const rgba_bytes color = bitmap_color(state);
-  if (color[3] == 0) return;  // the blit would leave it out, and with it the earlier glyphs that it covers
+  rgba_bytes color = bitmap_color(state);
+  // The blit leaves out the texels of alpha 0, so such glyphs wait apart, opaque, and are drawn with alpha 0.
+  const bool alpha_zero = color[3] == 0;
+  if (alpha_zero) color[3] = 255;
 
   if (!state.raster_dirty) size_raster_buffer(state);
   const bitmap_axis columns(x, bitmap.width, state.pixel_zoom[0], state.raster_width);
   const bitmap_axis rows(y, bitmap.height, state.pixel_zoom[1], state.raster_height);
   if (columns.begin >= columns.end || rows.begin >= rows.end) return;
-  if (overlaps_dirty(state, columns, rows) && gles_is_enabled(GL_STENCIL_TEST)) {
-    raster_flush();  // the stencil counts each glyph that covers a pixel
+  const bool apart = state.raster_dirty && state.raster_alpha_zero != alpha_zero;
+  if (apart || (overlaps_dirty(state, columns, rows) && gles_is_enabled(GL_STENCIL_TEST))) {
+    raster_flush();  // and the stencil counts each glyph that covers a pixel
     size_raster_buffer(state);
   }
   const std::optional<image_span> buffer = raster_buffer(state);
   if (!buffer) return;
 
+  state.raster_alpha_zero = alpha_zero;
   mark_dirty(state, columns, rows);
   for (int row = rows.begin; row < rows.end; ++row) {
     const int bitmap_row = rows.index_at(row);
@@ -147,7 +150,8 @@ void raster_flush() {
   for (int row = 0; row < dirty.height; ++row) std::fill_n(dirty.row(row), packed.row_stride, 0);
 
   fill_image_texture(raster.raster_texture, packed);
-  blit_texture(whole_image_of(raster.raster_texture), blit_mode::bitmap,
+  blit_texture(whole_image_of(raster.raster_texture),
+               raster.raster_alpha_zero ? blit_mode::bitmap_alpha_zero : blit_mode::bitmap,
                {static_cast<float>(x), static_cast<float>(y)});
 }
 

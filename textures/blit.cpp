@@ -73,6 +73,14 @@ void draw_quad() {
   gles(GL_TRIANGLE_FAN, 0, 4);
 }
 
+bool is_bitmap(blit_mode mode) { return mode == blit_mode::bitmap || mode == blit_mode::bitmap_alpha_zero; }
+
+// The alpha program is current.
+void drop_alpha(blit_record& blit, bool dropped) {
+  static constinit gles_slot<decltype(glUniform1f)> gles{"glUniform1f", silent};
+  if (std::exchange(blit.alpha_dropped, dropped) != dropped) gles(blit.drop_alpha_location, dropped ? 1.0F : 0.0F);
+}
+
 void blit_texture_shader(const blit_quad& quad, blit_mode mode) {
   std::optional<blit_record>& blit = current_state->blit;
   if (!blit) blit = build_blit_programs();
@@ -82,8 +90,9 @@ void blit_texture_shader(const blit_quad& quad, blit_mode mode) {
   const scoped_gles_capability blend(GL_BLEND, blend_on, blend_on && mode == blit_mode::image);
   blit->positions = quad.positions;
   blit->texcoords = quad.texcoords;
-  blit_use_program(mode == blit_mode::bitmap ? blit->program_alpha : blit->program, blit->positions.data(),
+  blit_use_program(is_bitmap(mode) ? blit->program_alpha : blit->program, blit->positions.data(),
                    blit->texcoords.data());
+  if (is_bitmap(mode)) drop_alpha(*blit, mode == blit_mode::bitmap_alpha_zero);
   draw_quad();
 }
 
@@ -127,16 +136,15 @@ void blit_texture_fixed(const blit_quad& quad, blit_mode mode) {
   const context_state& state = *current_state;
   const capability_flags& flags = state.enable_flags;
   const auto is_enabled = [&](texture_slot slot) { return (state.texture_enabled[0] & slot_bit(slot)) != 0; };
-  const bool is_bitmap = mode == blit_mode::bitmap;
+  const bool bitmap = is_bitmap(mode);
   const scoped_gles_capability texturing(GL_TEXTURE_2D, is_enabled(slot_2d), true);
   const scoped_gles_capability cube_map(GL_TEXTURE_CUBE_MAP, is_enabled(slot_cube_map), false);
   const scoped_gles_capability lighting(GL_LIGHTING, flags.lighting, false);
   const scoped_gles_capability blend(GL_BLEND, flags.blend, flags.blend && mode != blit_mode::opaque);
   const scoped_gles_capability alpha_test(GL_ALPHA_TEST, flags.alpha_test,
-                                          is_bitmap || (flags.alpha_test && mode == blit_mode::image));
+                                          bitmap || (flags.alpha_test && mode == blit_mode::image));
 
-  set_fixed_coloring(GL_MODULATE, {1, 1, 1, 1}, is_bitmap ? GL_GREATER : state.alpha_func,
-                     is_bitmap ? 0 : state.alpha_ref);
+  set_fixed_coloring(GL_MODULATE, {1, 1, 1, 1}, bitmap ? GL_GREATER : state.alpha_func, bitmap ? 0 : state.alpha_ref);
   draw_quad_untransformed(quad);
   set_fixed_coloring(state.texenv[0].mode, state.current_color, state.alpha_func, state.alpha_ref);
 }
@@ -146,10 +154,13 @@ void draw_past_the_masks(const blit_quad& quad, blit_mode mode) {
   const std::array<bool, 4>& mask = current_state->color_mask;
   const bool is_copy = mode == blit_mode::opaque;
   const bool opens_mask = is_copy && mask != filled<4>(true);
+  // The fixed pipeline tests the alpha that it writes, so there the alpha of 0 is not written but kept.
+  const bool keeps_alpha = on_gles1() && mode == blit_mode::bitmap_alpha_zero && mask[3];
   const scoped_gles_capability stencil_test(GL_STENCIL_TEST, is_copy && gles_is_enabled(GL_STENCIL_TEST), false);
   if (opens_mask) gles_color_mask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  if (keeps_alpha) gles_color_mask(mask[0], mask[1], mask[2], GL_FALSE);
   (on_gles1() ? blit_texture_fixed : blit_texture_shader)(quad, mode);
-  if (opens_mask) gles_color_mask(mask[0], mask[1], mask[2], mask[3]);
+  if (opens_mask || keeps_alpha) gles_color_mask(mask[0], mask[1], mask[2], mask[3]);
 }
 
 }  // namespace

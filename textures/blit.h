@@ -13,9 +13,10 @@ inline constexpr int max_surface_side = 4096;
 
 // None of them is depth-tested or culled. All are scissored.
 enum class blit_mode {
-  bitmap,  // transparent texels are left out
-  opaque,  // a plain copy: no blending, stencil test or colour mask
-  image,   // blended as the application has it
+  bitmap,             // transparent texels are left out
+  bitmap_alpha_zero,  // the same, and the others are written with an alpha of 0
+  opaque,             // a plain copy: no blending, stencil test or colour mask
+  image,              // blended as the application has it
 };
 
 // In pixels. A negative size mirrors.

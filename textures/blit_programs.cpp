@@ -28,13 +28,15 @@ constexpr const char* plain_fragment_text =
     "gl_FragColor = texture2D(uTex, vTexCoord);             \n"
     "}                                                      \n";
 
+// uDropAlpha 1 writes an alpha of 0 where the texels are drawn.
 constexpr const char* alpha_fragment_text =
     "uniform sampler2D uTex;                                \n"
+    "uniform lowp float uDropAlpha;                         \n"
     "varying mediump vec2 vTexCoord;                        \n"
     "void main(){                                           \n"
     "lowp vec4 p = texture2D(uTex, vTexCoord);              \n"
     "if (p.a==0.0) discard;                                 \n"
-    "gl_FragColor = p;                                      \n"
+    "gl_FragColor = vec4(p.rgb, p.a * (1.0 - uDropAlpha));  \n"
     "}                                                      \n";
 
 struct blit_shader {
@@ -77,9 +79,10 @@ bool compile(const blit_shader& shader, GLuint& name) {
   return false;
 }
 
+constinit gles_slot<decltype(glGetUniformLocation)> gles_locate{"glGetUniformLocation"};
+
 void point_sampler_at_first_unit(GLuint program) {
   static constinit gles_slot<decltype(glUseProgram)> gles_use{"glUseProgram", silent};
-  static constinit gles_slot<decltype(glGetUniformLocation)> gles_locate{"glGetUniformLocation"};
   static constinit gles_slot<decltype(glUniform1i)> gles_uniform{"glUniform1i", silent};
   gles_use(program);
   gles_uniform(gles_locate(program, "uTex"), 0);
@@ -125,6 +128,7 @@ std::optional<blit_record> build_blit_programs() {
   if (std::all_of(blit_shaders.begin(), blit_shaders.end(), compiles) &&
       link(record.fragment_shader, record.vertex_shader, record.program) &&
       link(record.fragment_shader_alpha, record.vertex_shader_alpha, record.program_alpha)) {
+    record.drop_alpha_location = gles_locate(record.program_alpha, "uDropAlpha");
     return record;
   }
   delete_objects(record);

@@ -19,6 +19,75 @@ GLuint make_unpack_buffer(const std::vector<GLubyte>& bytes) {
   return buffer;
 }
 
+// In the layer's batch mode, which desktop GL doesn't know.
+void set_batch_mode(bool on) {
+  glHint(GL_BATCH_HINT_TARNO, on ? GL_TRUE : GL_FALSE);
+  glGetError();
+}
+
+// Each scene as it is, in batch mode, and compiled into a list that is then called.
+bool add_in_every_recording_mode(const std::vector<scene>& scenes) {
+  for (const scene& direct : scenes) {
+    const auto batched = [draw = direct.draw] {
+      set_batch_mode(true);
+      draw();
+      set_batch_mode(false);
+    };
+    const auto listed = [draw = direct.draw] {
+      glNewList(1, GL_COMPILE);
+      draw();
+      glEndList();
+      glCallList(1);
+    };
+    add_scenes({direct, {direct.name + "_in_batch_mode", batched}, {direct.name + "_from_a_list", listed}});
+  }
+  return true;
+}
+
+// Over an opaque half and a transparent one. What the glyphs cover then shows their alpha in a blend.
+void draw_text_of_every_alpha() {
+  use_pixel_coordinates();
+  glColor4f(0, 0, 1, 1);
+  draw_box(0, 0, 128, 64);
+  for (const float y : {20.F, 84.F}) {
+    for (const float alpha : {0.F, 0.5F, 1.F}) {
+      glColor4f(1, 1, 0, alpha);
+      draw_text(4, static_cast<int>(y + 14 * alpha * 2), 6, 7);
+    }
+    for (int i = 0; i < 8; ++i) {  // glyphs that overlap and alternate
+      glColor4f(1, static_cast<float>(i % 2), 1, static_cast<float>(i % 2));
+      glWindowPos2i(4 + 5 * i, static_cast<int>(y) - 14);
+      draw_glyph();
+    }
+  }
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA);
+  glColor4f(1, 1, 1, 1);
+  draw_box(26, 0, 102, 128);
+  glDisable(GL_BLEND);
+}
+
+// The corner takes the pixel that holds it, also left of or below the window.
+void draw_text_at_negative_fractions() {
+  use_pixel_coordinates();
+  glColor3f(1, 1, 1);
+  for (const float fraction : {0.25F, 0.5F, 0.75F}) {
+    glWindowPos2f(-fraction, 20 + 40 * fraction);
+    draw_glyph();
+    glWindowPos2f(30 + 40 * fraction, 2 - fraction);  // the glyph reaches 2 below
+    draw_glyph();
+    glWindowPos2f(90, 40 + 20 * fraction);
+    glBitmap(8, letter_f.size(), 90.0F + fraction, 0, 0, 0, letter_f.data());
+    glWindowPos2f(100.5F, 100);
+    glBitmap(8, letter_f.size(), 0, 100.0F + fraction + 20 * fraction, 0, 0, letter_f.data());
+  }
+}
+
+const bool text_of_every_alpha_and_fraction = add_in_every_recording_mode({
+    {"text_of_every_alpha_writes_it", draw_text_of_every_alpha},
+    {"text_at_negative_fractions_starts_on_the_pixel_that_holds_its_corner", draw_text_at_negative_fractions},
+});
+
 }  // namespace
 
 SCENE(text) {

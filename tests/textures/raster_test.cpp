@@ -87,6 +87,32 @@ TEST(bitmaps, glyphs_that_save_the_pixel_store_still_share_one_upload_and_one_dr
   }
 }
 
+// GLES 2.0 writes that alpha; the fixed pipeline of GLES 1.1 can only leave what is there.
+TEST(bitmaps, of_alpha_zero_wait_apart_and_are_drawn_opaque_without_their_alpha) {
+  for (const char* version : {"ZURUZ_ES=2", "ZURUZ_ES=1"}) {
+    run_in_child({version}, [] {
+      const auto rows = watch_uploads();
+      for (const float alpha : {0.F, 0.F, 1.F}) {
+        glColor4f(1, 1, 1, alpha);
+        glWindowPos2i(0, 0);
+        glBitmap(2, 1, 0, 0, 0, 0, std::array<GLubyte, 1>{0x40}.data());
+      }
+      glFlush();
+      EXPECT_THAT(*rows, ElementsAre(".#"));
+      EXPECT_EQ(count_calls("glTexSubImage2D"), 2);
+      EXPECT_EQ(count_calls("glDrawArrays"), 2);
+      if (on_gles1()) {
+        EXPECT_THAT(gles_calls("glColorMask"), ElementsAre(call::glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE),
+                                                           call::glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE)));
+      } else {
+        const GLint location = current_state->blit->drop_alpha_location;
+        EXPECT_THAT(gles_calls("glUniform1f"),
+                    ElementsAre(call::glUniform1f(location, 1), call::glUniform1f(location, 0)));
+      }
+    });
+  }
+}
+
 TEST(bitmaps, are_zoomed_and_mirrored_and_leave_nothing_behind) {
   const auto rows = watch_uploads();
   const std::vector<GLubyte> corner{0x80, 0, 0, 0, 0xC0};  // exactly as long as its two rows
