@@ -200,25 +200,23 @@ void convert_fog_varying(conversion& shader) {
   if (shader.needs.fog_varying != 0) declare_varying(shader, "mediump float", "gl_FogFragCoord");
 }
 
-// An index that is not a digit could be any unit's. Gives -1 when the array is not named.
-int highest_texcoord_index(std::string_view code) {
-  constexpr std::string_view name = "gl_TexCoord";
-  int highest = -1;
-  for (std::size_t at = 0; (at = code.find(name, at)) != not_found;) {
-    at = code.find_first_not_of("[ \t", at + name.size());
-    const bool literal = at != not_found && code[at] >= '0' && code[at] <= '9';
-    highest = std::max(highest, literal ? code[at] - '0' : hardware_caps.max_texture_units);
-  }
-  return highest;
-}
-
+// Each texture coordinate takes a varying, and the colours and the fog coordinate have theirs already. An index that
+// is not a digit could be any of those that GL_MAX_TEXTURE_COORDS counts.
 void convert_texcoord_varyings(conversion& shader) {
+  constexpr std::string_view name = "gl_TexCoord";
   int& highest = shader.needs.max_texcoord;
-  highest = std::max(highest, highest_texcoord_index(shader.code));
+  highest = std::max(highest, highest_index(shader.code, name, texture_unit_capacity - 1));
   if (highest < 0) return;
-  highest = std::min(highest, std::max(hardware_caps.max_varying - shader.varying_count, 0));
+  const int room = hardware_caps.max_varying - shader.varying_count;
+  if (const int named = highest_index(shader.code, name, -1); named >= room) {
+    shader.add_to_header(line_after_version,
+                         formatted("#error texture coordinate %0 is beyond the %1 that the device has varyings for\n",
+                                   named, std::max(room, 0)));
+  }
+  highest = std::min(highest, room - 1);
+  if (highest < 0) return;
   shader.declare(formatted("varying mediump vec4 _tarno_TexCoord[%0];\n", highest + 1));
-  shader.rename("gl_TexCoord");
+  shader.rename(name);
 }
 
 // Desktop GL would let the stages differ, GLES refuses to link them. Each stage's uniforms are in the needs, so that

@@ -126,14 +126,30 @@ TEST_F(glsl_conversion, comments_declare_nothing) {
 TEST_F(glsl_conversion, the_texture_coordinate_array_covers_every_index_within_the_varying_limit) {
   const std::pair<const char*, int> cases[] = {{"gl_TexCoord[3] gl_TexCoord[1]", 3},
                                                {"gl_TexCoord [ 1 ]", 1},
-                                               {"gl_TexCoord[i]", 4},
-                                               {"gl_TexCoord[0] gl_TexCoord[SHADOW]", 4},
-                                               {"gl_TexCoord[7] gl_Color gl_FogFragCoord", 6}};
+                                               {"gl_TexCoord[i]", 7},
+                                               {"gl_TexCoord[0] gl_TexCoord[SHADOW]", 7},
+                                               {"gl_TexCoord[5] gl_Color gl_FogFragCoord", 5},
+                                               {"gl_TexCoord[i] gl_Color gl_FogFragCoord", 5}};
   for (const auto& [source, highest] : cases) {
     needs = {};
-    EXPECT_THAT(fragment(source), HasSubstr(formatted("varying mediump vec4 _tarno_TexCoord[%0];\n", highest + 1)));
+    EXPECT_THAT(fragment(source),
+                AllOf(HasSubstr(formatted("varying mediump vec4 _tarno_TexCoord[%0];\n", highest + 1)),
+                      Not(HasSubstr("#error"))));
     EXPECT_EQ(needs.max_texcoord, highest);
   }
+}
+
+TEST_F(glsl_conversion, a_texture_coordinate_beyond_the_devices_varyings_is_an_error) {
+  for (const bool is_vertex : {true, false}) {
+    needs = {};
+    EXPECT_THAT(convert_shader("gl_TexCoord[7] gl_FrontColor gl_FogFragCoord", is_vertex, needs),
+                AllOf(StartsWith("#version 100\n#error texture coordinate 7 is beyond the 6 that the device has"),
+                      HasSubstr("varying mediump vec4 _tarno_TexCoord[6];\n")));
+  }
+  hardware_caps.max_varying = 1;
+  needs = {};
+  EXPECT_THAT(fragment("gl_Color + gl_TexCoord[0]"),
+              AllOf(HasSubstr("#error texture coordinate 0 is beyond the 0 that"), Not(HasSubstr("_tarno_TexCoord"))));
 }
 
 TEST_F(glsl_conversion, only_the_matrices_that_a_fragment_shader_uses_drop_to_mediump) {

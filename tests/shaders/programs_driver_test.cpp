@@ -1,5 +1,6 @@
 #include "context_state.h"
 #include "shaders/builtin_registry.h"
+#include "shaders/shader_text.h"
 #include "tests/shaders/realistic_pairs.h"
 #include "tests/shaders/test_programs.h"
 #include "tests/support/driver.h"
@@ -7,6 +8,8 @@
 
 namespace tarno {
 namespace {
+
+using testing::HasSubstr;
 
 // An array is active as a whole, also beyond the units that the device has.
 bool is_beyond_the_device(const uniform_entry& entry) {
@@ -55,6 +58,20 @@ TEST(programs, vertex_shaders_compute_at_high_precision_and_fragment_shaders_at_
   const std::string& fragment = current_state->shader_map.at(program.attached[1]).converted.value();
   EXPECT_EQ(type_in_validator(GL_VERTEX_SHADER, vertex, "world"), " temp highp 4-component vector of float");
   EXPECT_EQ(type_in_validator(GL_FRAGMENT_SHADER, fragment, "tint"), " temp mediump 4-component vector of float");
+}
+
+// The colour and the fog coordinate take two of the eight varyings.
+TEST(programs, texture_coordinates_stay_within_the_devices_varyings) {
+  constexpr const char* uses = "void main() { gl_FragColor = gl_TexCoord[%0] + gl_Color * gl_FogFragCoord; }";
+  const GLuint fitting = make_shader(GL_FRAGMENT_SHADER, formatted(uses, 5));
+  EXPECT_EQ(shader_value(fitting, GL_COMPILE_STATUS), GL_TRUE);
+  EXPECT_THAT(current_state->shader_map.at(fitting).converted.value(), HasSubstr("_tarno_TexCoord[6];"));
+
+  const GLuint beyond = make_shader(GL_FRAGMENT_SHADER, formatted(uses, 6));
+  EXPECT_EQ(shader_value(beyond, GL_COMPILE_STATUS), GL_FALSE);
+  std::array<GLchar, 200> log{};
+  glGetShaderInfoLog(beyond, log.size(), nullptr, log.data());
+  EXPECT_THAT(log.data(), HasSubstr("texture coordinate 6 is beyond the 6 that the device has varyings for"));
 }
 
 TEST(programs, bad_text_gives_a_compile_error_with_a_log) {
