@@ -122,12 +122,22 @@ std::optional<GLenum> gles_attachment_of(GLenum attachment) {
   return GL_DEPTH_ATTACHMENT;
 }
 
+// GLES knows a colour texture by its own name, which need not be the application's.
+GLuint application_name_of(GLuint framebuffer, GLenum attachment, GLuint gles_name) {
+  if (attachment != GL_COLOR_ATTACHMENT0 ||
+      gles_attachment_value(attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) != GL_TEXTURE) {
+    return gles_name;
+  }
+  const std::optional<fbo_attachment> record = fbo_find_attachment(framebuffer);
+  return record && record->texture != 0 ? record->texture : gles_name;
+}
+
 bool is_gles2_attachment_parameter(GLenum pname) {
   return pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE || pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME ||
          pname == GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL || pname == GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_CUBE_MAP_FACE;
 }
 
-void query_object_attachment(GLenum attachment, GLenum pname, GLint* params) {
+void query_object_attachment(GLuint framebuffer, GLenum attachment, GLenum pname, GLint* params) {
   if (attachment > GL_COLOR_ATTACHMENT0 && attachment <= GL_COLOR_ATTACHMENT15) {
     return set_error(GL_INVALID_OPERATION);  // beyond GL_MAX_COLOR_ATTACHMENTS
   }
@@ -155,6 +165,9 @@ void query_object_attachment(GLenum attachment, GLenum pname, GLint* params) {
     if (params != nullptr) *params = depth_bits;
   } else if (is_gles2_attachment_parameter(pname)) {
     forward_to(gles_attachment_parameter, GL_FRAMEBUFFER, *gles_attachment, pname, params);
+    if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME && params != nullptr) {
+      *params = static_cast<GLint>(application_name_of(framebuffer, *gles_attachment, static_cast<GLuint>(*params)));
+    }
   } else {
     judged_by_gles(gles_attachment_parameter, GL_FRAMEBUFFER, *gles_attachment, pname, params);
   }
@@ -280,6 +293,7 @@ extern "C" void glGetFramebufferAttachmentParameteriv(GLenum target, GLenum atta
   if (!is_framebuffer_target(target)) return set_error(GL_INVALID_ENUM);
   fbo_target_bind(target);
   const scope_exit restore([target] { fbo_target_restore(target); });
-  if (framebuffer_of_target(target) == 0) return query_window_attachment(attachment, pname, params);
-  query_object_attachment(attachment, pname, params);
+  const GLuint framebuffer = framebuffer_of_target(target);
+  if (framebuffer == 0) return query_window_attachment(attachment, pname, params);
+  query_object_attachment(framebuffer, attachment, pname, params);
 }

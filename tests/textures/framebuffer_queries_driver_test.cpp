@@ -86,8 +86,7 @@ TEST(framebuffer_queries, the_window_has_default_buffers_of_its_real_depths) {
 }
 
 TEST(framebuffer_queries, an_object_refuses_to_describe_what_it_lacks) {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
+  const GLuint texture = 4242;  // never generated, so that GLES knows it by another name
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   GLuint framebuffer = 0;
@@ -99,6 +98,7 @@ TEST(framebuffer_queries, an_object_refuses_to_describe_what_it_lacks) {
   expect_answers(GL_FRAMEBUFFER,
                  {
                      {GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, GL_TEXTURE},
+                     {GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, static_cast<GLint>(texture)},
                      {GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL, 0},
                      {GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, GL_NONE},
                      {GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, 0},
