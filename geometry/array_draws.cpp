@@ -224,7 +224,9 @@ void start_draw(GLenum mode, GLsizei count, Draw draw) {
 
   collect_arrays(state.draw_source, attributes_read());
   count = complete_count(mode, count);
-  if (count == 0 || state.draw_source.arrays_on == 0) return;
+  // A program can make its vertices without arrays. A list keeps what the arrays give, which is nothing then.
+  const bool draws_without_arrays = state.current_program_object != nullptr && !state.compiling;
+  if (count == 0 || (state.draw_source.arrays_on == 0 && !draws_without_arrays)) return;
   try {
     draw(state.draw_source, count);
   } catch (const std::exception&) {  // an allocation was refused, as too large or for want of memory

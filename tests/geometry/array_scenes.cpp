@@ -1,8 +1,10 @@
 // Arrays of every type and layout, in client memory and in buffers, on every road to GLES.
 #include <array>
 #include <cstring>
+#include <functional>
 #include <limits>
 
+#include "tests/shaders/test_programs.h"
 #include "tests/support/scene.h"
 
 namespace tarno {
@@ -279,6 +281,43 @@ SCENE(converted_arrays_follow_every_change_of_their_buffer) {
     glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
   });
   draw_after([] { glReadPixels(0, 2, 6, 1, GL_RGBA, GL_UNSIGNED_BYTE, nullptr); });
+}
+
+enum recording { at_once, after_a_block, in_a_list, in_batch_mode, recording_count };
+
+// The layer knows the hint, desktop GL refuses it and goes on as before.
+void set_batch_mode(bool on) {
+  glHint(GL_BATCH_HINT_TARNO, on ? 1 : 0);
+  glGetError();
+}
+
+// Each way of drawing puts its points in a row of its own, and every bad call in the middle.
+void draw_in_row(recording way, const std::function<void()>& draw) {
+  if (way == after_a_block) glRectf(-2, -2, -1.9F, -1.9F);
+  if (way == in_a_list) glNewList(1, GL_COMPILE);
+  if (way == in_batch_mode) set_batch_mode(true);
+  draw();
+  if (way == in_a_list) glEndList(), glCallList(1);
+  if (way == in_batch_mode) set_batch_mode(false);
+  glFlush();
+}
+
+// A program may make its positions from uniforms alone, and then draws as many vertices as it is asked to.
+SCENE(draws_without_arrays_under_a_program) {
+  const GLuint program =
+      make_program("uniform vec2 at; void main() { gl_Position = vec4(at, 0.0, 1.0); gl_PointSize = 8.0; }",
+                   "void main() { gl_FragColor = vec4(1.0, 0.5, 0.25, 1.0); }");
+  glUseProgram(program);
+  glEnable(GL_VERTEX_PROGRAM_POINT_SIZE);
+  const GLint at = glGetUniformLocation(program, "at");
+  constexpr GLushort index = 0;
+  for (int way = 0; way < recording_count; ++way) {
+    const float y = -0.75F + 0.5F * static_cast<float>(way);
+    glUniform2f(at, -0.5F, y);
+    draw_in_row(static_cast<recording>(way), [] { glDrawArrays(GL_POINTS, 0, 1); });
+    glUniform2f(at, 0.5F, y);
+    draw_in_row(static_cast<recording>(way), [&] { glDrawElements(GL_POINTS, 1, GL_UNSIGNED_SHORT, &index); });
+  }
 }
 
 }  // namespace
