@@ -47,17 +47,25 @@ TEST(s3tc, dxt5_alpha_has_eight_steps_or_six_and_the_extremes) {
 }
 
 TEST(s3tc, an_image_with_partial_blocks_survives_encoding) {
-  // A colour for each of the four blocks, and alphas that vary inside them.
-  for (const GLenum format : {dxt1_rgb, dxt5}) {
+  // A colour for each of the four blocks, and alphas that vary inside them. DXT1 keeps only whether a texel is
+  // transparent, as transparent black.
+  for (const GLenum format : {dxt1_rgb, dxt1_rgba, dxt3, dxt5}) {
     byte_vector pixels;
+    byte_vector kept;
     for (int i = 0; i < 6 * 5; ++i) {
       const bool opaque = format == dxt1_rgb || i % 4 != 0;
-      for (const bool full : {i % 6 >= 4, i / 6 >= 4, true, opaque}) pixels.push_back(full ? 255 : 0);
+      const std::uint8_t alpha = opaque ? 255 : format == dxt1_rgba ? 100 : 0;
+      for (const bool full : {i % 6 >= 4, i / 6 >= 4, true}) {
+        pixels.push_back(full ? 255 : 0);
+        kept.push_back(full && (opaque || format != dxt1_rgba) ? 255 : 0);
+      }
+      pixels.push_back(alpha);
+      kept.push_back(format == dxt1_rgba && !opaque ? 0 : alpha);
     }
-    byte_vector blocks(*s3tc_image_size(6, 5, format));
-    EXPECT_EQ(blocks.size(), format == dxt5 ? 64U : 32U);
+    byte_vector blocks(*s3tc_image_size(6, 5, format), 0xAB);
+    EXPECT_EQ(blocks.size(), format <= dxt1_rgba ? 32U : 64U);
     compress_dxtc_image(tight_view(pixels, 6, 5, rgba8), format, blocks.data());
-    EXPECT_EQ(decoded(6, 5, format, blocks), pixels);
+    EXPECT_EQ(decoded(6, 5, format, blocks), kept) << std::hex << format;
   }
 }
 
