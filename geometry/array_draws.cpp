@@ -255,14 +255,30 @@ extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const GL
   start_draw(mode, count, [&](vertex_source& source, int whole) { draw_elements(source, mode, type, indices, whole); });
 }
 
+// A bad draw among several draws none of them. A list that is compiled keeps the good element draws, as desktop GL's
+// does.
 extern "C" void glMultiDrawArrays(GLenum mode, const GLint* first, const GLsizei* count, GLsizei drawcount) {
   if (drawcount < 0) return set_error(GL_INVALID_VALUE);
+  if (mode > GL_POLYGON) return set_error(GL_INVALID_ENUM);
+  const auto negative = [](GLint value) { return value < 0; };
+  if (std::any_of(first, first + drawcount, negative) || std::any_of(count, count + drawcount, negative)) {
+    return set_error(GL_INVALID_VALUE);
+  }
   for (GLsizei i = 0; i < drawcount; ++i) glDrawArrays(mode, first[i], count[i]);
 }
 
 extern "C" void glMultiDrawElements(GLenum mode, const GLsizei* count, GLenum type, const void* const* indices,
                                     GLsizei drawcount) {
   if (drawcount < 0) return set_error(GL_INVALID_VALUE);
+  if (!current_state->compiling) {
+    if (mode > GL_POLYGON) return set_error(GL_INVALID_ENUM);
+    if (type != GL_UNSIGNED_BYTE && type != GL_UNSIGNED_SHORT && type != GL_UNSIGNED_INT) {
+      return set_error(GL_INVALID_ENUM);
+    }
+    if (std::any_of(count, count + drawcount, [](GLsizei value) { return value < 0; })) {
+      return set_error(GL_INVALID_VALUE);
+    }
+  }
   for (GLsizei i = 0; i < drawcount; ++i) glDrawElements(mode, count[i], type, indices[i]);
 }
 

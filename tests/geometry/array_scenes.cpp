@@ -320,5 +320,42 @@ SCENE(draws_without_arrays_under_a_program) {
   }
 }
 
+// A bad count anywhere draws none of them. The good draws show that each way draws at all.
+SCENE(multiple_draws_check_every_count_first) {
+  glEnableClientState(GL_VERTEX_ARRAY);
+  std::array<GLfloat, 16> strips{};
+  glVertexPointer(2, GL_FLOAT, 0, strips.data());
+  constexpr std::array<GLint, 2> firsts{0, 4};
+  constexpr std::array<GLushort, 4> left{0, 1, 2, 3}, right{4, 5, 6, 7};
+  const std::array<const void*, 2> indices{left.data(), right.data()};
+  for (int way = 0; way < recording_count; ++way) {
+    const float y = -1 + 0.5F * static_cast<float>(way);
+    for (int strip = 0; strip < 2; ++strip) {
+      const float x = static_cast<float>(strip) * 0.5F - 1;
+      const std::array<GLfloat, 8> strip_corners{x, y, x + 0.2F, y, x, y + 0.2F, x + 0.2F, y + 0.2F};
+      std::copy(strip_corners.begin(), strip_corners.end(), strips.begin() + 8 * strip);
+    }
+    for (const GLsizei last : {-1, 4}) {
+      const std::array<GLsizei, 2> counts{4, last};
+      glColor3f(1, last < 0 ? 0 : 1, 0.5F);
+      // A list gives its errors when it runs, where the last call's outcome is no longer to be had.
+      const auto report_error = [way] {
+        if (way != in_a_list) report_number(glGetError());
+      };
+      draw_in_row(static_cast<recording>(way), [&] {
+        glMultiDrawArrays(GL_TRIANGLE_STRIP, firsts.data(), counts.data(), 2);
+        report_error();
+      });
+      glTranslatef(0.25F, 0, 0);
+      draw_in_row(static_cast<recording>(way), [&] {
+        glMultiDrawElements(GL_TRIANGLE_STRIP, counts.data(), GL_UNSIGNED_SHORT, indices.data(), 2);
+        report_error();
+      });
+      glTranslatef(0.75F, 0, 0);
+    }
+    glLoadIdentity();
+  }
+}
+
 }  // namespace
 }  // namespace tarno
