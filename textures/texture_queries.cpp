@@ -89,6 +89,10 @@ std::optional<GLenum> size_of_type(GLenum pname) {
   }
 }
 
+bool is_compressed(const texture_object* texture) {
+  return texture != nullptr && (texture->compressed || s3tc_format_of(*texture) != 0);
+}
+
 std::optional<GLint> level_parameter(GLenum target, int level, GLenum pname) {
   const bool proxy = is_proxy_target(target);
   const texture_object* texture = proxy ? nullptr : find_bound_texture(target);
@@ -112,7 +116,7 @@ std::optional<GLint> level_parameter(GLenum target, int level, GLenum pname) {
     case GL_TEXTURE_DEPTH_SIZE: return component_size(texture, level, pname);
     case GL_TEXTURE_DEPTH:
     case GL_TEXTURE_BORDER: return 0;
-    case GL_TEXTURE_COMPRESSED: return texture && (texture->compressed || s3tc_format_of(*texture) != 0);
+    case GL_TEXTURE_COMPRESSED: return is_compressed(texture);
     case GL_TEXTURE_COMPRESSED_IMAGE_SIZE: return texture ? image_size(*texture, level) : 0;
     default: return std::nullopt;
   }
@@ -127,6 +131,11 @@ extern "C" void glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pnam
   flush_pending();
   *params = 0;
   if (level < 0) return set_error(GL_INVALID_VALUE);
+  // Only a compressed image has a compressed size.
+  if (pname == GL_TEXTURE_COMPRESSED_IMAGE_SIZE && !is_proxy_target(target) &&
+      !is_compressed(find_bound_texture(target))) {
+    return set_error(GL_INVALID_OPERATION);
+  }
   if (const std::optional<GLint> answer = level_parameter(target, level, pname)) {
     *params = *answer;
     return set_error(GL_NO_ERROR);

@@ -303,6 +303,8 @@ TEST_F(texture_upload, level_queries_give_the_bits_that_gles_holds_of_the_compon
     EXPECT_EQ(query(GL_TEXTURE_DEPTH_TYPE), bits[6] != 0 ? GL_UNSIGNED_NORMALIZED : GL_NONE);
   }
   EXPECT_EQ(answers(1), (std::array<GLint, 7>{}));  // an empty level
+  EXPECT_EQ(query(GL_TEXTURE_COMPRESSED_IMAGE_SIZE), 0);
+  EXPECT_EQ(glGetError(), GL_INVALID_OPERATION);
 
   // S3TC is held in 16 bits, and compressed again in the format that the application gave.
   const byte_vector red_block{0x00, 0xF8, 0x00, 0xF8, 0, 0, 0, 0};
