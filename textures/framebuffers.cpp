@@ -132,6 +132,68 @@ GLuint application_name_of(GLuint framebuffer, GLenum attachment, GLuint gles_na
   return record && record->texture != 0 ? record->texture : gles_name;
 }
 
+// The components of an attached image, by the attachment parameter: red, green, blue, alpha, depth, stencil.
+using component_bits = std::array<GLint, 6>;
+
+std::optional<int> component_of(GLenum pname) {
+  switch (pname) {
+    case GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE: return 0;
+    case GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE: return 1;
+    case GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE: return 2;
+    case GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE: return 3;
+    case GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE: return 4;
+    case GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE: return 5;
+    default: return std::nullopt;
+  }
+}
+
+component_bits renderbuffer_bits(GLuint renderbuffer) {
+  component_bits bits{};
+  const GLenum pnames[] = {GL_RENDERBUFFER_RED_SIZE,   GL_RENDERBUFFER_GREEN_SIZE, GL_RENDERBUFFER_BLUE_SIZE,
+                           GL_RENDERBUFFER_ALPHA_SIZE, GL_RENDERBUFFER_DEPTH_SIZE, GL_RENDERBUFFER_STENCIL_SIZE};
+  for (std::size_t i = 0; i < bits.size(); ++i) bits[i] = gles_renderbuffer_parameter(renderbuffer, pnames[i]);
+  return bits;
+}
+
+// GLES can't be asked of a texture's format, but the layer knows what it gave GLES.
+std::optional<component_bits> texture_bits(GLuint framebuffer) {
+  const std::optional<fbo_attachment> record = fbo_find_attachment(framebuffer);
+  if (!record) return std::nullopt;
+  const auto& textures = current_state->texture_map;
+  const auto found = textures.find(record->texture);
+  if (record->texture == 0 || found == textures.end()) return component_bits{8, 8, 8, 8};  // a scratch level
+  const texture_object& texture = found->second;
+  switch (texture.type) {
+    case GL_UNSIGNED_BYTE:
+      if (texture.format == GL_RGBA || texture.format == GL_BGRA_EXT) return component_bits{8, 8, 8, 8};
+      if (texture.format == GL_RGB) return component_bits{8, 8, 8, 0};
+      return std::nullopt;
+    case GL_UNSIGNED_SHORT_4_4_4_4: return component_bits{4, 4, 4, 4};
+    case GL_UNSIGNED_SHORT_5_5_5_1: return component_bits{5, 5, 5, 1};
+    case GL_UNSIGNED_SHORT_5_6_5: return component_bits{5, 6, 5, 0};
+    default: return std::nullopt;
+  }
+}
+
+// Of an image that is attached: its component sizes, type and encoding, which GLES 2.0 can't be asked for.
+std::optional<GLint> describe_attached_image(GLuint framebuffer, GLenum attachment, GLenum pname) {
+  if (pname == GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING) return GL_LINEAR;
+  if (pname == GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE) {
+    return attachment == GL_STENCIL_ATTACHMENT ? GL_INDEX : GL_UNSIGNED_NORMALIZED;
+  }
+  const std::optional<int> component = component_of(pname);
+  if (!component) return std::nullopt;
+  std::optional<component_bits> bits;
+  if (gles_attachment_value(attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) == GL_RENDERBUFFER) {
+    bits = renderbuffer_bits(
+        static_cast<GLuint>(gles_attachment_value(attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)));
+  } else if (attachment == GL_COLOR_ATTACHMENT0) {
+    bits = texture_bits(framebuffer);
+  }
+  if (!bits) return std::nullopt;
+  return (*bits)[*component];
+}
+
 bool is_gles2_attachment_parameter(GLenum pname) {
   return pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE || pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME ||
          pname == GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL || pname == GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_CUBE_MAP_FACE;
@@ -155,19 +217,14 @@ void query_object_attachment(GLuint framebuffer, GLenum attachment, GLenum pname
     return;
   }
 
-  // GLES 2.0 cannot be asked for the depth size, but another question lets it judge the rest of the call.
-  constexpr GLint depth_bits = 16;
-  const bool asks_depth_size = *gles_attachment == GL_DEPTH_ATTACHMENT &&
-                               pname == GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE && !hardware_caps.depth_texture;
-  if (asks_depth_size) {
-    forward_to(gles_attachment_parameter, GL_FRAMEBUFFER, *gles_attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME,
-               params);
-    if (params != nullptr) *params = depth_bits;
-  } else if (is_gles2_attachment_parameter(pname)) {
+  if (is_gles2_attachment_parameter(pname)) {
     forward_to(gles_attachment_parameter, GL_FRAMEBUFFER, *gles_attachment, pname, params);
     if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME && params != nullptr) {
       *params = static_cast<GLint>(application_name_of(framebuffer, *gles_attachment, static_cast<GLuint>(*params)));
     }
+  } else if (const std::optional<GLint> answer = describe_attached_image(framebuffer, *gles_attachment, pname)) {
+    set_error(GL_NO_ERROR);
+    if (params != nullptr) *params = *answer;
   } else {
     judged_by_gles(gles_attachment_parameter, GL_FRAMEBUFFER, *gles_attachment, pname, params);
   }

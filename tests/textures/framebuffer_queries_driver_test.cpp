@@ -100,6 +100,11 @@ TEST(framebuffer_queries, an_object_refuses_to_describe_what_it_lacks) {
                      {GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, GL_TEXTURE},
                      {GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, static_cast<GLint>(texture)},
                      {GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL, 0},
+                     {GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, 8},
+                     {GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, 8},
+                     {GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, 0},
+                     {GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, GL_UNSIGNED_NORMALIZED},
+                     {GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, GL_LINEAR},
                      {GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, GL_NONE},
                      {GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, 0},
                      {GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, 0, GL_INVALID_OPERATION},
@@ -120,8 +125,26 @@ TEST(framebuffer_queries, an_object_refuses_to_describe_what_it_lacks) {
   glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, 16, 16);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffers[1]);
   ASSERT_EQ(glGetError(), GL_NO_ERROR);
+
+  // The sizes are those that the renderbuffers tell.
+  const auto renderbuffer_bits = [](GLuint renderbuffer, GLenum pname) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    GLint bits = unwritten;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, pname, &bits);
+    return bits;
+  };
+  const GLint depth_bits = renderbuffer_bits(renderbuffers[0], GL_RENDERBUFFER_DEPTH_SIZE);
+  const GLint stencil_bits = renderbuffer_bits(renderbuffers[1], GL_RENDERBUFFER_STENCIL_SIZE);
+  EXPECT_GE(depth_bits, 16);
+  EXPECT_EQ(stencil_bits, 8);
   expect_answers(GL_FRAMEBUFFER,
                  {
+                     {GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, depth_bits},
+                     {GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, 0},
+                     {GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, GL_UNSIGNED_NORMALIZED},
+                     {GL_STENCIL_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, stencil_bits},
+                     {GL_STENCIL_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, 0},
+                     {GL_STENCIL_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, GL_INDEX},
                      {GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, GL_RENDERBUFFER},
                      {GL_STENCIL_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, GL_RENDERBUFFER},
                      {GL_DEPTH_STENCIL_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, 0, GL_INVALID_OPERATION},

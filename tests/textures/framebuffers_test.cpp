@@ -137,6 +137,9 @@ TEST(framebuffers, depth_stand_ins_go_when_they_are_replaced_or_their_framebuffe
   gles_handlers().glGetFramebufferAttachmentParameteriv = [](GLenum, GLenum, GLenum pname, GLint* value) {
     *value = pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE ? GL_RENDERBUFFER : 102;
   };
+  gles_handlers().glGetRenderbufferParameteriv = [](GLenum, GLenum pname, GLint* value) {
+    *value = pname == GL_RENDERBUFFER_DEPTH_SIZE ? 16 : 0;
+  };
   GLint bits = 0;
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
                                         &bits);
