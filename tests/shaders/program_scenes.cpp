@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -250,7 +251,8 @@ SCENE(active_names_are_cut_to_the_buffer_and_their_length_with_them) {
       GLint size = 0;
       GLenum type = 0;
       describe(program, 0, room, &length, &size, &type, name.data());
-      report_numbers({static_cast<double>(length), static_cast<double>(room > 0 ? std::strlen(name.data()) : 0)});
+      report_numbers({static_cast<double>(length),
+                      static_cast<double>(room > 0 ? std::ranges::find(name, '\0') - name.begin() : 0)});
       report_numbers({static_cast<double>(size), static_cast<double>(type)});
     }
   }

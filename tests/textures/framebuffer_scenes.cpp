@@ -323,7 +323,11 @@ void draw_red_and_dim(int width, int height) {
   draw_box(width / 2.0F, 0, width / 2.0F, height);
 }
 
-void draw_tile(GLuint texture, int tile) { draw_textured_box(texture, tile % 4 * 32, tile / 4 * 32, 32, 32); }
+void draw_tile(GLuint texture, int tile) {
+  const int column = tile % 4;
+  const int row = tile / 4;
+  draw_textured_box(texture, column * 32.0F, row * 32.0F, 32, 32);
+}
 
 }  // namespace
 
