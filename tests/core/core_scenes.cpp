@@ -254,6 +254,11 @@ SCENE(desktop_state_that_gles_lacks) {
   glPopClientAttrib();
   glPopAttrib();
   glPopAttrib();
+  for (const GLenum face : {GL_BACK, GL_FRONT}) {
+    glColorMaterial(face, GL_AMBIENT);
+    report_in_every_form(GL_COLOR_MATERIAL_FACE);
+    report_in_every_form(GL_COLOR_MATERIAL_PARAMETER);
+  }
   glNewList(9, GL_COMPILE_AND_EXECUTE);
   report_in_every_form(GL_LIST_INDEX);
   report_in_every_form(GL_LIST_MODE);
