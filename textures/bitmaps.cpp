@@ -87,9 +87,10 @@ void paint_bitmap(const bitmap_view& bitmap, float x, float y) {
   const bitmap_axis columns(x, bitmap.width, state.pixel_zoom[0], state.raster_width);
   const bitmap_axis rows(y, bitmap.height, state.pixel_zoom[1], state.raster_height);
   if (columns.begin >= columns.end || rows.begin >= rows.end) return;
+  // What waits goes first when it has the other kind of alpha, or lies below while the stencil counts each glyph.
   const bool apart = state.raster_dirty && state.raster_alpha_zero != alpha_zero;
   if (apart || (overlaps_dirty(state, columns, rows) && gles_is_enabled(GL_STENCIL_TEST))) {
-    raster_flush();  // and the stencil counts each glyph that covers a pixel
+    raster_flush();
     size_raster_buffer(state);
   }
   const std::optional<image_span> buffer = raster_buffer(state);

@@ -65,6 +65,13 @@ void select_unit(int unit) {
 
 bool is_texture_unit(GLenum texture) { return texture - GL_TEXTURE0 < texture_unit_capacity; }
 
+// A name takes the target of its first bind for good.
+bool keeps_its_target(GLuint name, GLenum target) {
+  if (name == 0) return true;
+  const auto entry = current_state->texture_map.find(name);
+  return entry == current_state->texture_map.end() || entry->second.target == 0 || entry->second.target == target;
+}
+
 // Proxies and cube faces are targets of uploads and queries, never of a binding.
 bool is_bind_target(GLenum target) {
   switch (target) {
@@ -189,6 +196,7 @@ extern "C" void glBindTexture(GLenum target, GLuint texture) {
   }
 
   context_state& state = *current_state;
+  if (!keeps_its_target(texture, target)) return set_error(GL_INVALID_OPERATION);
   const texture_slot slot = slot_of_target(target);
   texture_object& object = texture_get(target, texture);
   state.bound_texture[state.active_texture][slot] = &object;

@@ -70,6 +70,7 @@ void draw_text_of_every_alpha() {
 // The corner takes the pixel that holds it, also left of or below the window.
 void draw_text_at_negative_fractions() {
   use_pixel_coordinates();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glColor3f(1, 1, 1);
   for (const float fraction : {0.25F, 0.5F, 0.75F}) {
     glWindowPos2f(-fraction, 20 + 40 * fraction);

@@ -116,14 +116,17 @@ TEST_F(texture_objects, a_bad_count_target_or_name_changes_nothing) {
       {[] { glBindTexture(0x1234, 7); }, GL_INVALID_ENUM},
       {[] { glBindTexture(GL_PROXY_TEXTURE_2D, 7); }, GL_INVALID_ENUM},
       {[] { glBindTexture(GL_TEXTURE_CUBE_MAP_POSITIVE_X, 7); }, GL_INVALID_ENUM},
+      {[] { glBindTexture(GL_TEXTURE_1D, 5); }, GL_INVALID_OPERATION},
+      {[] { glBindTexture(GL_TEXTURE_2D, 6); }, GL_INVALID_OPERATION},
       {[] {
          glNewList(1, GL_COMPILE);
          glBindTexture(0x1234, 7);
        },
        GL_INVALID_ENUM},
   };
-  for (const auto& [call, error] : cases) {
-    SCOPED_TRACE(testing::Message() << "case " << &call - &cases[0].first);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [call, error] = cases[i];
+    SCOPED_TRACE(testing::Message() << "case " << i);
     clear_gles_calls();
     call();
     EXPECT_THAT(gles_calls(), IsEmpty());
