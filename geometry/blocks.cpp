@@ -18,6 +18,7 @@ void reset(draw_list& block) {
   block.begin_vertex = 0;
   block.room = 0;
   block.mesh.reset();
+  block.calls = 0;
 
   block_geometry& geometry = block.geometry;
   geometry.begin_mode = geometry.mode = no_primitive;

@@ -11,7 +11,7 @@ namespace {
 // Each reserved name takes memory.
 constexpr GLsizei max_list_range = 1 << 20;
 
-const draw_list* find_display_list(GLuint name) {
+draw_list* find_display_list(GLuint name) {
   const auto found = current_state->display_list_map.find(name);
   return found != current_state->display_list_map.end() ? found->second.get() : nullptr;
 }
@@ -26,10 +26,7 @@ std::unique_ptr<draw_list> finish_compiling() {
   std::unique_ptr<draw_list> chain = draw_list_detach();
   current_state->compiling = false;
   draw_list_finish(*chain);
-  for (draw_list* block = chain.get(); block != nullptr; block = block->next.get()) {
-    draw_list_trim(block->geometry);
-    draw_list_settle(*block);
-  }
+  for (draw_list* block = chain.get(); block != nullptr; block = block->next.get()) draw_list_trim(block->geometry);
   return chain;
 }
 
@@ -125,7 +122,7 @@ extern "C" void glEndList() {
 
 extern "C" void glCallList(GLuint list) {
   set_error(GL_NO_ERROR);
-  const draw_list* chain = find_display_list(list);
+  draw_list* chain = find_display_list(list);
   if (chain == nullptr) return;
 
   if (current_state->inside_begin) {
@@ -134,6 +131,10 @@ extern "C" void glCallList(GLuint list) {
     draw_list_append_chain(*chain);
   } else {
     flush_pending();  // cheaper than copying the list behind what waits
+    // A list that is called again will likely be called often; one that is compiled for each frame is not.
+    if (++chain->calls == 2) {
+      for (draw_list* block = chain; block != nullptr; block = block->next.get()) draw_list_settle(*block);
+    }
     draw_list_execute(*chain);
     batch_update();
   }

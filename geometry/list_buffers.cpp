@@ -1,5 +1,7 @@
 #include "geometry/list_buffers.h"
 
+#include <span>
+
 #include "backend/gles_slot.h"
 #include "fixedfunc/fpe/hooks.h"
 #include "geometry/draw.h"
@@ -43,51 +45,108 @@ bool has_inherited(const block_geometry& geometry) {
   return inherited;
 }
 
-GLuint new_buffer(GLenum target, std::size_t bytes, const void* data) {
-  static constinit gles_slot<decltype(glGenBuffers)> gen{"glGenBuffers", silent};
-  static constinit gles_slot<decltype(glBindBuffer)> bind{"glBindBuffer", silent};
-  static constinit gles_slot<decltype(glBufferData)> fill{"glBufferData", silent};
-  GLuint buffer = 0;
-  gen(1, &buffer);
-  if (buffer == 0) return 0;
+// Small meshes share chunks of these sizes; a larger one has a buffer of its own.
+constexpr std::size_t chunk_vertices = 4096;
+constexpr std::size_t index_chunk_bytes = std::size_t{64} << 10;
+constexpr std::size_t index_alignment = 16;
+
+void bind_buffer(GLenum target, GLuint buffer) {
+  static constinit gles_slot<decltype(glBindBuffer)> gles{"glBindBuffer", silent};
   context_state& state = *current_state;
   GLuint& bound = target == GL_ARRAY_BUFFER ? state.gles_array_buffer : state.gles_element_buffer;
-  if (bound != buffer) bind(target, bound = buffer);
-  fill(target, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
-  return buffer;
+  if (bound != buffer) gles(target, bound = buffer);
 }
 
-// Sets the arrays of the hooks to the mesh's, unless they are already.
-void send_mesh_arrays(const gles_mesh& mesh) {
+void fill_buffer(GLenum target, std::uintptr_t offset, std::span<const std::byte> bytes) {
+  static constinit gles_slot<decltype(glBufferSubData)> gles{"glBufferSubData", silent};
+  gles(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes.size()), bytes.data());
+}
+
+// None if GLES gives no buffer.
+std::shared_ptr<gles_buffer_chunk> new_chunk(GLenum target, std::size_t capacity, attribute_mask arrays = 0) {
+  static constinit gles_slot<decltype(glGenBuffers)> gen{"glGenBuffers", silent};
+  static constinit gles_slot<decltype(glBufferData)> reserve{"glBufferData", silent};
+  auto chunk = std::make_shared<gles_buffer_chunk>();
+  gen(1, &chunk->name);
+  if (chunk->name == 0) return nullptr;
+  chunk->capacity = capacity;
+  chunk->arrays = arrays;
+  std::size_t bytes = capacity;
+  if (target == GL_ARRAY_BUFFER) {
+    bytes = 0;
+    for_each_bit(arrays, [&](int attribute) {
+      chunk->offsets[attribute] = bytes;
+      bytes += capacity * sizeof(vec4);
+    });
+  }
+  bind_buffer(target, chunk->name);
+  reserve(target, static_cast<GLsizeiptr>(bytes), nullptr, GL_STATIC_DRAW);
+  return chunk;
+}
+
+// Gives room for `count` vertices of these arrays, and the first of them.
+std::shared_ptr<gles_buffer_chunk> vertex_room(attribute_mask arrays, std::size_t count, std::size_t& first) {
+  if (count > chunk_vertices) {
+    first = 0;
+    auto chunk = new_chunk(GL_ARRAY_BUFFER, count, arrays);
+    if (chunk) chunk->used = count;
+    return chunk;
+  }
+  auto& open = current_state->open_vertex_chunks;
+  auto found = std::find_if(open.begin(), open.end(), [&](const auto& chunk) { return chunk->arrays == arrays; });
+  if (found == open.end() || (*found)->capacity - (*found)->used < count) {
+    auto chunk = new_chunk(GL_ARRAY_BUFFER, chunk_vertices, arrays);
+    if (!chunk) return nullptr;
+    found = found == open.end() ? open.insert(open.end(), std::move(chunk)) : (*found = std::move(chunk), found);
+  }
+  first = (*found)->used;
+  (*found)->used += count;
+  return *found;
+}
+
+std::shared_ptr<gles_buffer_chunk> index_room(std::size_t bytes, std::size_t& offset) {
+  const std::size_t room = (bytes + index_alignment - 1) / index_alignment * index_alignment;
+  if (room > index_chunk_bytes) {
+    offset = 0;
+    return new_chunk(GL_ELEMENT_ARRAY_BUFFER, room);
+  }
+  std::shared_ptr<gles_buffer_chunk>& open = current_state->open_index_chunk;
+  if (!open || open->capacity - open->used < room) open = new_chunk(GL_ELEMENT_ARRAY_BUFFER, index_chunk_bytes);
+  if (!open) return nullptr;
+  offset = open->used;
+  open->used += room;
+  return open;
+}
+
+// Sets the arrays of the hooks to the chunk's, unless they are already.
+void send_chunk_arrays(const gles_buffer_chunk& chunk) {
   context_state& state = *current_state;
-  if (state.arrays_sent_for == &mesh && state.current_program == 0) return;
+  if (state.arrays_sent_for == &chunk && state.current_program == 0) return;
   vertex_source& source = state.draw_source;
-  source.arrays_on = mesh.arrays;
-  for_each_bit(mesh.arrays, [&](int attribute) {
+  source.arrays_on = chunk.arrays;
+  for_each_bit(chunk.arrays, [&](int attribute) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GLES takes the offset in the place of a pointer
-    const auto* offset = reinterpret_cast<const void*>(std::uintptr_t{mesh.offsets[attribute]});
-    source.arrays[attribute] = {4, GL_FLOAT, sizeof(vec4), false, offset, nullptr, mesh.vertex_buffer};
+    const auto* offset = reinterpret_cast<const void*>(chunk.offsets[attribute]);
+    source.arrays[attribute] = {4, GL_FLOAT, sizeof(vec4), false, offset, nullptr, chunk.name};
   });
   send_arrays(source);
-  state.arrays_sent_for = &mesh;
+  state.arrays_sent_for = &chunk;
 }
 
 }  // namespace
 
-gles_mesh::~gles_mesh() {
+gles_buffer_chunk::~gles_buffer_chunk() {
   static constinit gles_slot<decltype(glDeleteBuffers)> gles{"glDeleteBuffers", silent};
   if (current_state != nullptr && current_state->arrays_sent_for == this) current_state->arrays_sent_for = nullptr;
-  for (const GLuint buffer : {vertex_buffer, index_buffer}) {
-    if (buffer == 0) continue;
-    gles(1, &buffer);
-    // GLES binds nothing in place of a deleted buffer, and nor does the record of what it binds.
-    if (current_state == nullptr) continue;
-    for (GLuint* bound : {&current_state->gles_array_buffer, &current_state->gles_element_buffer}) {
-      if (*bound == buffer) *bound = 0;
-    }
-    for (vertex_attrib& sent : current_state->gles_attribs) {
-      if (sent.array.gles_buffer == buffer) sent.array = {};
-    }
+  if (name == 0) return;
+  gles(1, &name);
+  // GLES binds nothing in place of a deleted buffer, and nor does the record of what it binds.
+  if (current_state == nullptr) return;
+  for (GLuint* bound : {&current_state->gles_array_buffer, &current_state->gles_element_buffer}) {
+    if (*bound == name) *bound = 0;
+  }
+  for (vertex_attrib& sent : current_state->gles_attribs) {
+    if (sent.array.gles_buffer == name) sent.array = {};
   }
 }
 
@@ -104,21 +163,27 @@ void draw_list_settle(draw_list& block) {
 
   auto mesh = std::make_unique<gles_mesh>();
   mesh->mode = *mode;
-  mesh->arrays = geometry.arrays;
-  std::vector<vec4> vertices;
-  vertices.reserve(static_cast<std::size_t>(std::popcount(geometry.arrays)) * geometry.vertex_count);
+  std::size_t first = 0;
+  mesh->vertex_chunk = vertex_room(geometry.arrays, geometry.vertex_count, first);
+  if (!mesh->vertex_chunk) return;
+  const gles_buffer_chunk& chunk = *mesh->vertex_chunk;
+  bind_buffer(GL_ARRAY_BUFFER, chunk.name);
   for_each_bit(geometry.arrays, [&](int attribute) {
-    mesh->offsets[attribute] = static_cast<std::uint32_t>(vertices.size() * sizeof(vec4));
-    vertices.insert(vertices.end(), geometry.array(attribute), geometry.array(attribute) + geometry.vertex_count);
+    const std::span vertices{geometry.array(attribute), static_cast<std::size_t>(geometry.vertex_count)};
+    fill_buffer(GL_ARRAY_BUFFER, chunk.offsets[attribute] + first * sizeof(vec4), std::as_bytes(vertices));
   });
-  mesh->vertex_buffer = new_buffer(GL_ARRAY_BUFFER, vertices.size() * sizeof(vec4), vertices.data());
-  if (mesh->vertex_buffer == 0) return;
+  mesh->first = static_cast<int>(first);
   mesh->count = geometry.vertex_count;
   if (!indices.empty()) {
-    const std::vector<GLushort> short_indices(indices.begin(), indices.end());
-    mesh->index_buffer =
-        new_buffer(GL_ELEMENT_ARRAY_BUFFER, short_indices.size() * sizeof(GLushort), short_indices.data());
-    if (mesh->index_buffer == 0) return;
+    std::vector<GLushort> short_indices(indices.size());
+    std::transform(indices.begin(), indices.end(), short_indices.begin(),
+                   [first](GLuint index) { return static_cast<GLushort>(first + index); });
+    const auto bytes = std::as_bytes(std::span{short_indices});
+    mesh->index_chunk = index_room(bytes.size(), mesh->index_offset);
+    if (!mesh->index_chunk) return;
+    mesh->index_buffer = mesh->index_chunk->name;
+    bind_buffer(GL_ELEMENT_ARRAY_BUFFER, mesh->index_buffer);
+    fill_buffer(GL_ELEMENT_ARRAY_BUFFER, mesh->index_offset, bytes);
     mesh->count = static_cast<int>(short_indices.size());
   }
   block.mesh = std::move(mesh);
@@ -128,16 +193,18 @@ bool draw_settled(const gles_mesh& mesh) {
   const context_state& state = *current_state;
   const bool outlined = state.polygon_mode != 0 && mode_family(mesh.mode) == primitive_family::polygons;
   const bool stippled = state.enable_flags.line_stipple && mode_family(mesh.mode) == primitive_family::lines;
-  const bool has_positions = (mesh.arrays & attribute_bit(attribute_vertex)) != 0;
+  const bool has_positions = (mesh.vertex_chunk->arrays & attribute_bit(attribute_vertex)) != 0;
   if (state.render_mode == GL_SELECT || outlined || stippled || !has_positions) return false;
 
   if (state.raster_dirty) raster_flush();
   realize_textures_for_draw();
-  send_mesh_arrays(mesh);
+  send_chunk_arrays(*mesh.vertex_chunk);
   if (mesh.index_buffer == 0) {
-    fpe_draw_arrays(mesh.mode, 0, mesh.count);
+    fpe_draw_arrays(mesh.mode, mesh.first, mesh.count);
   } else {
-    fpe_draw_buffer_elements(mesh.mode, mesh.count, GL_UNSIGNED_SHORT, nullptr, mesh.index_buffer);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const auto* offset = reinterpret_cast<const void*>(mesh.index_offset);
+    fpe_draw_buffer_elements(mesh.mode, mesh.count, GL_UNSIGNED_SHORT, offset, mesh.index_buffer);
   }
   return true;
 }

@@ -5,7 +5,7 @@
 
 namespace tarno {
 
-// Hands the block's geometry to GLES, where it can be drawn from there: once it is finished and will not change.
+// Hands the block's geometry to GLES, to be drawn from there: once it is finished and will not change.
 void draw_list_settle(draw_list& block);
 
 // Draws a settled block, or answers false where the state of the moment needs the usual road, which reads vertices on

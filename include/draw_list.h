@@ -135,20 +135,31 @@ struct block_geometry {
   vec4* array(int attribute) const { return store->arrays[attribute].get() + store_offset; }
 };
 
-// The geometry of a block that a display list keeps, handed to GLES once: the converted primitive, its indices and the
-// vertices, one array after the other.
-struct gles_mesh {
-  gles_mesh() = default;
-  gles_mesh(const gles_mesh&) = delete;
-  gles_mesh& operator=(const gles_mesh&) = delete;
-  ~gles_mesh();  // deletes the buffers on GLES
+// A buffer of GLES that holds the geometry of many kept blocks. Blocks with the same arrays share its vertex numbers,
+// each array in a stretch of its own, so that drawing one after another sets no array.
+struct gles_buffer_chunk {
+  gles_buffer_chunk() = default;
+  gles_buffer_chunk(const gles_buffer_chunk&) = delete;
+  gles_buffer_chunk& operator=(const gles_buffer_chunk&) = delete;
+  ~gles_buffer_chunk();  // deletes the buffer on GLES
 
-  GLuint vertex_buffer = 0;
-  GLuint index_buffer = 0;  // 0: the vertices in their order
+  GLuint name = 0;
+  std::size_t capacity = 0;  // in bytes, or for vertices in vertices
+  std::size_t used = 0;      // room that is given away is not used again while the chunk lives
+  attribute_mask arrays = 0;
+  std::array<std::uintptr_t, attribute_count> offsets{};  // of each array
+};
+
+// The geometry of a block that a display list keeps, handed to GLES once: the converted primitive, its indices and the
+// vertices.
+struct gles_mesh {
+  std::shared_ptr<gles_buffer_chunk> vertex_chunk{};
+  std::shared_ptr<gles_buffer_chunk> index_chunk{};  // none: the vertices in their order
+  GLuint index_buffer = 0;                           // the name of that
+  std::size_t index_offset = 0;
+  int first = 0;  // vertex in the chunk
   GLenum mode = GL_POINTS;
   int count = 0;  // of indices, or of vertices
-  attribute_mask arrays = 0;
-  std::array<std::uint32_t, attribute_count> offsets{};  // of each array in the vertex buffer
 };
 
 // One block of a chain. The first block owns the chain and stands for it.
@@ -166,6 +177,7 @@ struct draw_list {
   block_geometry geometry{};
   recorded_state state{};
   std::unique_ptr<gles_mesh> mesh{};  // once a display list keeps the block; never copied with it
+  int calls = 0;                      // of the display list that the block begins
   draw_list* prev = nullptr;
   std::unique_ptr<draw_list> next{};
 };
@@ -205,6 +217,10 @@ struct recording_state : recording_mode {
   GLenum list_mode = 0;
   GLuint list_counter = 0;
   int_map<std::unique_ptr<draw_list>> display_list_map{};  // null: the name is taken but has no list yet
+
+  // Where the geometry of the next kept blocks goes.
+  std::vector<std::shared_ptr<gles_buffer_chunk>> open_vertex_chunks{};  // one for each combination of arrays
+  std::shared_ptr<gles_buffer_chunk> open_index_chunk{};
 };
 
 // Working memory of the draws. It only grows, so that a warm draw allocates nothing.

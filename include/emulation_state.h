@@ -9,7 +9,7 @@
 
 namespace tarno {
 
-struct gles_mesh;
+struct gles_buffer_chunk;
 
 // The cosine of a light's cutoff, kept until a draw meets another cutoff.
 struct spot_cosine {
@@ -32,7 +32,7 @@ struct emulation_state {
   std::uint32_t gles_attribs_on = 0;                                 // a bit for each of them that is enabled
   GLuint gles_array_buffer = 0;                                      // the buffers bound on GLES
   GLuint gles_element_buffer = 0;
-  const gles_mesh* arrays_sent_for = nullptr;  // the arrays of the hooks are this kept geometry's, as yet
+  const gles_buffer_chunk* arrays_sent_for = nullptr;  // the arrays of the hooks are this kept geometry's, as yet
 
   std::array<spot_cosine, light_capacity> spot_cosines{};
 };

@@ -165,11 +165,16 @@ TEST(draw_calls, a_called_list_draws_from_what_gles_keeps_and_sends_no_vertices)
   glTranslatef(1, 0, 0);
   block(GL_TRIANGLES, 3);
   glEndList();
-  EXPECT_EQ(count_calls("glBufferData"), 3);  // the vertices of both blocks and the indices of the quads
-  clear_gles_calls();
+  glCallList(1);  // a list compiled for one call is not worth handing over
+  EXPECT_EQ(count_calls("glBufferData"), 0);
+  EXPECT_THAT(draws(), ElementsAre(elements_call(GL_TRIANGLES, 12), arrays_call(GL_TRIANGLES, 3)));
+  array_sources.clear();
+  index_sources.clear();
 
   for (int i = 0; i < 3; ++i) glCallList(1);
-  EXPECT_EQ(count_calls("glBufferData"), 0);
+  // Each array of both blocks and the indices of the quads, once, into room for each kind of block and for indices.
+  EXPECT_EQ(count_calls("glBufferSubData"), 4);
+  EXPECT_EQ(count_calls("glBufferData"), 3);
   const std::string quads = call::glDrawElements(GL_TRIANGLES, 12, GL_UNSIGNED_SHORT, nullptr);
   const std::string triangle = arrays_call(GL_TRIANGLES, 3);
   EXPECT_THAT(draws(), ElementsAre(quads, triangle, quads, triangle, quads, triangle));
@@ -184,8 +189,22 @@ TEST(draw_calls, a_called_list_draws_from_what_gles_keeps_and_sends_no_vertices)
   EXPECT_THAT(array_sources, Each(0U));
   EXPECT_THAT(index_sources, ElementsAre(0U));
 
-  glDeleteLists(1, 1);
-  EXPECT_EQ(count_calls("glDeleteBuffers"), 3);
+  // Small lists of one kind share those buffers, and the arrays that GLES reads.
+  for (const GLuint list : {2, 3}) {
+    glNewList(list, GL_COMPILE);
+    block(GL_TRIANGLES, 3);
+    glEndList();
+    glCallList(list);
+    glCallList(list);
+  }
+  EXPECT_EQ(count_calls("glBufferData"), 0);
+  EXPECT_EQ(count_calls("glBufferSubData"), 2);
+  glCallList(1);
+  clear_gles_calls();
+  for (const GLuint list : {2, 3, 2}) glCallList(list);
+  EXPECT_EQ(count_calls("glVertexAttribPointer"), 0);  // list 1 ended with a triangle too
+  EXPECT_THAT(draws(), ElementsAre(call::glDrawArrays(GL_TRIANGLES, 3, 3), call::glDrawArrays(GL_TRIANGLES, 6, 3),
+                                   call::glDrawArrays(GL_TRIANGLES, 3, 3)));
 }
 
 TEST_F(array_draws, nothing_is_allocated_once_warm) {
