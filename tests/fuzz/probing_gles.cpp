@@ -1,7 +1,10 @@
 #include "tests/fuzz/probing_gles.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "basic_types.h"
@@ -14,8 +17,10 @@ namespace {
 
 constexpr int max_image_side = 8192;
 
+// A pointer, or an offset into a buffer of GLES where `buffer` is not 0.
 struct attribute_array {
   const std::byte* data = nullptr;
+  GLuint buffer = 0;
   std::size_t element_size = 0;
   std::size_t stride = 0;
   bool enabled = false;
@@ -24,6 +29,9 @@ struct attribute_array {
 struct probing_driver {
   gles_handler_table on = fake_driver_handlers();
   std::array<attribute_array, vertex_attrib_capacity> attributes{};
+  std::map<GLuint, std::vector<std::byte>> buffers{};
+  GLuint array_buffer = 0;
+  GLuint element_buffer = 0;
   pixel_store pack{};
   pixel_store unpack{};
   std::vector<std::byte> copy{};
@@ -36,10 +44,34 @@ void read_bytes(const void* data, std::size_t size) {
   driver->copy.assign(bytes, bytes + size);
 }
 
+// The bytes of a buffer from `offset` on, which the sanitizers watch as they would a pointer's.
+const std::byte* in_buffer(GLuint buffer, const void* offset) {
+  std::vector<std::byte>& data = driver->buffers[buffer];
+  const std::size_t start = std::bit_cast<std::uintptr_t>(offset);
+  return start <= data.size() ? data.data() + start : nullptr;
+}
+
 void read_vertex(std::size_t index) {
   for (const attribute_array& array : driver->attributes) {
-    if (array.enabled) read_bytes(array.data + index * array.stride, array.element_size);
+    if (!array.enabled) continue;
+    const std::byte* data = array.buffer != 0 ? in_buffer(array.buffer, array.data) : array.data;
+    read_bytes(data + index * array.stride, array.element_size);
   }
+}
+
+void probe_buffers(gles_handler_table& on) {
+  on.glBindBuffer = [](GLenum target, GLuint buffer) {
+    (target == GL_ELEMENT_ARRAY_BUFFER ? driver->element_buffer : driver->array_buffer) = buffer;
+  };
+  on.glBufferData = [](GLenum target, GLsizeiptr size, const void* data, GLenum) {
+    std::vector<std::byte>& bytes =
+        driver->buffers[target == GL_ELEMENT_ARRAY_BUFFER ? driver->element_buffer : driver->array_buffer];
+    bytes.assign(static_cast<std::size_t>(size), std::byte{});
+    if (data != nullptr) std::memcpy(bytes.data(), data, bytes.size());
+  };
+  on.glDeleteBuffers = [](GLsizei count, const GLuint* names) {
+    for (GLsizei i = 0; i < count; ++i) driver->buffers.erase(names[i]);
+  };
 }
 
 void probe_draws(gles_handler_table& on) {
@@ -48,7 +80,8 @@ void probe_draws(gles_handler_table& on) {
   on.glVertexAttribPointer = [](GLuint index, GLint size, GLenum type, GLboolean, GLsizei stride, const void* data) {
     const std::size_t bytes = size * component_bytes(type);
     attribute_array& array = driver->attributes.at(index);
-    array = {static_cast<const std::byte*>(data), bytes, stride != 0 ? stride : bytes, array.enabled};
+    array = {static_cast<const std::byte*>(data), driver->array_buffer, bytes, stride != 0 ? stride : bytes,
+             array.enabled};
   };
   on.glDrawArrays = [](GLenum, GLint first, GLsizei count) {
     if (count <= 0) return;
@@ -56,6 +89,7 @@ void probe_draws(gles_handler_table& on) {
     read_vertex(static_cast<std::size_t>(first) + count - 1);
   };
   on.glDrawElements = [](GLenum, GLsizei count, GLenum type, const void* indices) {
+    if (driver->element_buffer != 0) indices = in_buffer(driver->element_buffer, indices);
     for (GLsizei i = 0; i < count; ++i) read_vertex(index_at(indices, type, i));
   };
 }
@@ -128,6 +162,7 @@ void probe_values(gles_handler_table& on) {
 void reset_probing_gles() {
   delete driver;
   driver = new probing_driver;
+  probe_buffers(driver->on);
   probe_draws(driver->on);
   probe_images(driver->on);
   probe_values(driver->on);
