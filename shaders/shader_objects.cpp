@@ -179,19 +179,22 @@ extern "C" void glGetShaderiv(GLuint name, GLenum pname, GLint* params) {
 
 extern "C" void glGetShaderInfoLog(GLuint name, GLsizei buffer_size, GLsizei* length, GLchar* log) {
   if (find_shader(name) == nullptr) return;
-  if (buffer_size <= 0) return set_error(GL_INVALID_OPERATION);
+  if (buffer_size < 0) return set_error(GL_INVALID_VALUE);
 
   static constinit gles_slot<decltype(glGetShaderInfoLog)> gles{"glGetShaderInfoLog", silent};
   if (gles) return forward_to(gles, name, buffer_size, length, log);
-  copy_text(no_support_log, buffer_size, length, log);
+  set_error(GL_NO_ERROR);
+  if (buffer_size == 0 && length != nullptr) *length = 0;
+  if (buffer_size > 0) copy_text(no_support_log, buffer_size, length, log);
 }
 
 extern "C" void glGetShaderSource(GLuint name, GLsizei buffer_size, GLsizei* length, GLchar* source) {
   const shader_object* shader = find_shader(name);
   if (shader == nullptr) return;
-  if (buffer_size <= 0) return set_error(GL_INVALID_OPERATION);
-  copy_text(shader->source ? shader->source->c_str() : "", buffer_size, length, source);
+  if (buffer_size < 0) return set_error(GL_INVALID_VALUE);
   set_error(GL_NO_ERROR);
+  if (buffer_size == 0 && length != nullptr) *length = 0;
+  if (buffer_size > 0) copy_text(shader->source ? shader->source->c_str() : "", buffer_size, length, source);
 }
 
 extern "C" void glReleaseShaderCompiler() {

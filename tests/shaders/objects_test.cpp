@@ -223,8 +223,9 @@ TEST(program_objects, refuse_bad_arguments) {
       {GL_INVALID_VALUE, [=] { glGetProgramInfoLog(program, -1, nullptr, nullptr); }},
       {GL_INVALID_VALUE, [=] { glGetAttachedShaders(program, -1, nullptr, nullptr); }},
       {GL_INVALID_VALUE, [=] { glGetActiveUniform(program, 1, 0, nullptr, nullptr, nullptr, nullptr); }},
-      {GL_INVALID_OPERATION, [=] { glGetShaderSource(shader, 0, nullptr, nullptr); }},
-      {GL_INVALID_OPERATION, [=] { glGetShaderInfoLog(shader, -1, nullptr, nullptr); }},
+      {GL_NO_ERROR, [=] { glGetShaderSource(shader, 0, nullptr, nullptr); }},
+      {GL_INVALID_VALUE, [=] { glGetShaderSource(shader, -1, nullptr, nullptr); }},
+      {GL_INVALID_VALUE, [=] { glGetShaderInfoLog(shader, -1, nullptr, nullptr); }},
       {GL_INVALID_OPERATION, [=] { glUseProgram(shader); }},
       {GL_NO_ERROR, [=] { glGetProgramInfoLog(program, 0, nullptr, nullptr); }},
   };

@@ -310,6 +310,11 @@ SCENE(shader_and_program_names_of_the_wrong_kind_or_none) {
         glUseProgram(0);
       },
       [&] { glValidateProgram(shader); },
+      [&] { glGetShaderSource(shader, 0, nullptr, log); },
+      [&] { glGetShaderSource(shader, -1, nullptr, log); },
+      [&] { glGetShaderInfoLog(shader, 0, nullptr, log); },
+      [&] { glGetShaderInfoLog(shader, -1, nullptr, log); },
+      [&] { glGetProgramInfoLog(program, -1, nullptr, log); },
   };
   for (const auto& call : calls) {
     call();
