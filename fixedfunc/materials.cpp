@@ -24,6 +24,11 @@ constexpr material_side back_side{&lighting_state::back_material, key_field::bac
 
 bool is_face(GLenum face) { return face == GL_FRONT || face == GL_BACK || face == GL_FRONT_AND_BACK; }
 
+bool is_material_color(GLenum pname) {
+  return pname == GL_AMBIENT || pname == GL_DIFFUSE || pname == GL_AMBIENT_AND_DIFFUSE || pname == GL_SPECULAR ||
+         pname == GL_EMISSION;
+}
+
 template <class Visit>
 void for_each_side(GLenum face, Visit visit) {
   if (face != GL_BACK) visit(front_side);
@@ -76,7 +81,12 @@ void store_unless_followed(const material_side& side, GLenum pname, const GLfloa
 
 // True: the material was stored, and GLES is to hear of it.
 bool record_or_store_material(GLenum face, GLenum pname, const GLfloat* params) {
-  // Between glBegin and glEnd the material holds for that whole block.
+  // Between glBegin and glEnd a material colour goes with the vertices, as a colour does.
+  if (current_state->inside_begin && is_face(face) && is_material_color(pname) &&
+      draw_list_ride_material(face, pname, read_floats<4>(params))) {
+    set_error(GL_NO_ERROR);
+    return false;
+  }
   recorded_state* block =
       current_state->inside_begin ? &draw_list_enter_stage(stage_material) : list_or_flush(stage_material);
   set_error(GL_NO_ERROR);
@@ -138,6 +148,35 @@ namespace tarno {
 void material_follow_color(const vec4& color) {
   follow_color(current_state->front_material, color);
   follow_color(current_state->back_material, color);
+}
+
+vec4 material_color(GLenum face, GLenum pname) {
+  const material& record = face == GL_BACK ? current_state->back_material : current_state->front_material;
+  switch (pname) {
+    case GL_AMBIENT: return record.ambient;
+    case GL_SPECULAR: return record.specular;
+    case GL_EMISSION: return record.emission;
+    default: return record.diffuse;
+  }
+}
+
+material_in_color::material_in_color(GLenum face, GLenum pname) {
+  const context_state& state = *current_state;
+  if (!state.fpe_key || !state.enable_flags.lighting || state.enable_flags.color_material) return;
+  fpe_key& key = *current_state->fpe_key;
+  saved_ = {key.get(key_field::front_color_material), key.get(key_field::back_color_material)};
+  const color_material_code code = *color_material_code_of(pname);
+  key.set(key_field::color_material, true);
+  key.set(key_field::front_color_material, face != GL_BACK ? code : color_material_code::none);
+  key.set(key_field::back_color_material, face != GL_FRONT ? code : color_material_code::none);
+}
+
+material_in_color::~material_in_color() {
+  if (!saved_) return;
+  fpe_key& key = *current_state->fpe_key;
+  key.set(key_field::color_material, false);
+  key.set(key_field::front_color_material, saved_->first);
+  key.set(key_field::back_color_material, saved_->second);
 }
 
 }  // namespace tarno

@@ -24,6 +24,7 @@ void reset(draw_list& block) {
   geometry.begin_mode = geometry.mode = no_primitive;
   geometry.vertex_count = geometry.store_offset = 0;
   geometry.arrays = geometry.given = 0;
+  geometry.material = {};
   geometry.inherited = {};
   geometry.elements.clear();
   geometry.runs.clear();
@@ -139,6 +140,7 @@ draw_list& draw_list_split(int first) {
   tail.begin_mode = head.begin_mode;
   tail.given = head.given;
   tail.last = head.last;
+  tail.material = head.material;
 
   if (const int moved = head.vertex_count - first; moved > 0) {
     draw_list_reserve(tail, head.arrays, moved);

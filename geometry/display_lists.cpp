@@ -36,14 +36,18 @@ void feed_open_primitive(const draw_list& block) {
   if ((block.state.stages & ~(1U << stage_material)) != 0 || geometry.begin_mode != no_primitive) {
     return set_error(GL_INVALID_OPERATION);
   }
+  const auto give = [&](int attribute, const vec4& value) {
+    if (attribute != attribute_material) return give_attribute(attribute, value);
+    glMaterialfv(geometry.material.face, geometry.material.pname, value.data());
+  };
   replay_recorded_state(block.state);
   for (int vertex = 0; vertex < geometry.vertex_count; ++vertex) {
     for_each_bit(geometry.given & geometry.arrays, [&](int attribute) {
-      if (vertex >= geometry.inherited[attribute]) give_attribute(attribute, geometry.array(attribute)[vertex]);
+      if (vertex >= geometry.inherited[attribute]) give(attribute, geometry.array(attribute)[vertex]);
     });
     give_attribute(attribute_vertex, geometry.array(attribute_vertex)[vertex]);
   }
-  for_each_bit(geometry.given, [&](int attribute) { give_attribute(attribute, geometry.last[attribute]); });
+  for_each_bit(geometry.given, [&](int attribute) { give(attribute, geometry.last[attribute]); });
 }
 
 template <class T>

@@ -1,4 +1,5 @@
 // Playing a chain of blocks back: for each its state, its geometry, and then the attributes that it leaves current.
+#include "fixedfunc/materials.h"
 #include "geometry/blocks.h"
 #include "geometry/draw.h"
 #include "geometry/immediate.h"
@@ -9,12 +10,23 @@
 namespace tarno {
 namespace {
 
+vec4 current_value(const block_geometry& geometry, int attribute) {
+  if (attribute == attribute_material) return material_color(geometry.material.face, geometry.material.pname);
+  return current_state->current_value(attribute);
+}
+
 // Every holder of shared vertices does this just before it draws, so none of them can tell.
 void fill_inherited(const block_geometry& geometry) {
   for_each_bit(geometry.given & geometry.arrays, [&](int attribute) {
     const int count = geometry.inherited[attribute];
-    if (count > 0) std::fill_n(geometry.array(attribute), count, current_state->current_value(attribute));
+    if (count > 0) std::fill_n(geometry.array(attribute), count, current_value(geometry, attribute));
   });
+}
+
+void set_given(const block_geometry& geometry, int attribute) {
+  const vec4& value = geometry.last[attribute];
+  if (attribute != attribute_material) return set_current_attribute(attribute, value);
+  glMaterialfv(geometry.material.face, geometry.material.pname, value.data());
 }
 
 primitives primitives_of(const block_geometry& geometry) {
@@ -26,12 +38,28 @@ primitives primitives_of(const block_geometry& geometry) {
       geometry.begin_mode, {geometry.elements.data(), 0, static_cast<int>(geometry.elements.size())}, geometry.runs};
 }
 
+// The vertex colour stands for the material where it is unused, and else the last material holds for all.
+void draw_with_material(const block_geometry& geometry, vertex_source& source) {
+  const ridden_material& material = geometry.material;
+  const material_in_color riding{material.face, material.pname};
+  if (!riding.active()) {
+    glMaterialfv(material.face, material.pname, geometry.last[attribute_material].data());
+    return draw_primitives(source, primitives_of(geometry));
+  }
+  source.arrays[attribute_color] = vec4_array(geometry.array(attribute_material));
+  source.arrays_on |= attribute_bit(attribute_color);
+  draw_primitives(source, primitives_of(geometry));
+}
+
 void draw_geometry(const block_geometry& geometry) {
   fill_inherited(geometry);
   vertex_source& source = current_state->draw_source;
-  source.arrays_on = geometry.arrays;
-  for_each_bit(geometry.arrays,
+  source.arrays_on = geometry.arrays & ~attribute_bit(attribute_material);
+  for_each_bit(source.arrays_on,
                [&](int attribute) { source.arrays[attribute] = vec4_array(geometry.array(attribute)); });
+  if (source.arrays_on != geometry.arrays) [[unlikely]] {
+    return draw_with_material(geometry, source);
+  }
   draw_primitives(source, primitives_of(geometry));
 }
 
@@ -44,7 +72,7 @@ void draw_list_execute(const draw_list& first) {
     if (block->state.stages != 0) replay_recorded_state(block->state);
     const bool drawn = block->mesh && draw_settled(*block->mesh);
     if (!drawn && geometry.vertex_count > 0 && geometry.begin_mode != no_primitive) draw_geometry(geometry);
-    for_each_bit(geometry.given, [&](int attribute) { set_current_attribute(attribute, geometry.last[attribute]); });
+    for_each_bit(geometry.given, [&](int attribute) { set_given(geometry, attribute); });
   }
 }
 

@@ -16,13 +16,16 @@ constexpr int max_waiting_blocks = 1024;
 // Whether the vertices of a new glBegin can go straight into this block.
 bool draw_list_can_reopen(const draw_list& block, GLenum mode) {
   const block_geometry& geometry = block.geometry;
+  // A material that went with its vertices is set once they are drawn, and the new ones start from it.
+  if ((geometry.given & attribute_bit(attribute_material)) != 0) return false;
   return geometry.vertex_count == 0 ||
          (geometry.begin_mode == mode && independent_size(mode) != 0 && configuration.merge_lists != 0);
 }
 
-// The new block starts with the attributes that the last one was given: with the same arrays the two can merge.
+// The new block starts with the attributes that the last one was given: with the same arrays the two can merge. A
+// material that went with the vertices is set when the last one has been drawn.
 draw_list& chain_for_primitive(const block_geometry& previous) {
-  const attribute_mask given = previous.given;
+  const attribute_mask given = previous.given & ~attribute_bit(attribute_material);
   const auto last = previous.last;
   draw_list& block = draw_list_extend();
   block.geometry.given = given;

@@ -153,8 +153,9 @@ gles_buffer_chunk::~gles_buffer_chunk() {
 void draw_list_settle(draw_list& block) {
   const block_geometry& geometry = block.geometry;
   block.mesh.reset();
+  const bool keeps_material = (geometry.arrays & attribute_bit(attribute_material)) != 0;  // drawn under its own key
   if (on_gles1() || geometry.vertex_count == 0 || geometry.begin_mode == no_primitive ||
-      geometry.vertex_count > max_indexed_vertices || has_inherited(geometry)) {
+      geometry.vertex_count > max_indexed_vertices || has_inherited(geometry) || keeps_material) {
     return;
   }
   std::vector<GLuint>& indices = current_state->wide_indices;

@@ -20,11 +20,17 @@ bool attributes_carry_over(const block_geometry& a, const block_geometry& b) {
   return known;
 }
 
+// A block keeps one material parameter for each vertex.
+bool same_material(const block_geometry& a, const block_geometry& b) {
+  const attribute_mask bit = attribute_bit(attribute_material);
+  return (a.given & b.given & bit) == 0 || a.material == b.material;
+}
+
 bool draw_list_mergeable(const block_geometry& a, const block_geometry& b) {
   const primitive_family family = mode_family(a.begin_mode);
   return configuration.merge_lists != 0 && a.vertex_count > 0 && b.vertex_count > 0 &&
          family != primitive_family::none && family == mode_family(b.begin_mode) && a.arrays == b.arrays &&
-         a.vertex_count <= max_merged_count - b.vertex_count &&
+         same_material(a, b) && a.vertex_count <= max_merged_count - b.vertex_count &&
          element_count(a) <= max_merged_count - element_count(b) && attributes_carry_over(a, b);
 }
 
@@ -58,6 +64,7 @@ void draw_list_merge(block_geometry& a, const block_geometry& b) {
     }
     a.last[attribute] = b.last[attribute];
   });
+  if ((b.given & attribute_bit(attribute_material)) != 0) a.material = b.material;
   a.given |= b.given;
   a.vertex_count += b.vertex_count;
 }

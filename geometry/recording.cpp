@@ -2,6 +2,7 @@
 
 #include "geometry/blocks.h"
 #include "geometry/primitives.h"
+#include "geometry/state_records.h"
 
 namespace tarno {
 namespace {
@@ -10,14 +11,16 @@ namespace {
 constexpr std::array<int, stage_finished + 1> stage_table{0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 0,
                                                           0, 1, 0, 1, 1, 0, 0, 1, 1, 1, 0};
 
-// Between glBegin and glEnd: the block whose state applies from the unfinished primitive on. A material applies to all
-// since glBegin.
+// Between glBegin and glEnd: the block whose state applies from the unfinished primitive on. A material that cannot
+// go with the vertices of a strip, fan, loop or polygon applies to all of it.
 draw_list& block_inside_begin(draw_stage stage) {
   draw_list& block = *current_state->active_list;
   const block_geometry& geometry = block.geometry;
-  if (stage == stage_material) return block.begin_vertex == 0 ? block : draw_list_split(block.begin_vertex);
-
   const bool independent = independent_size(geometry.begin_mode) != 0;
+  if (stage == stage_material && !independent) {
+    return block.begin_vertex == 0 ? block : draw_list_split(block.begin_vertex);
+  }
+
   const int unfinished = independent ? complete_count(geometry.begin_mode, geometry.vertex_count) : 0;
   return unfinished == 0 && block.state.stages == 0 ? block : draw_list_split(unfinished);
 }
@@ -42,6 +45,27 @@ void resume_open_primitive(std::unique_ptr<draw_list> block) {
   state.active_list = block.get();
   state.active_chain = std::move(block);
   state.active_length = 1;
+}
+
+bool overlaps(const ridden_material& a, const ridden_material& b) {
+  const bool faces = a.face == b.face || a.face == GL_FRONT_AND_BACK || b.face == GL_FRONT_AND_BACK;
+  const auto part_of = [](GLenum pname, GLenum whole) {
+    return pname == whole || (whole == GL_AMBIENT_AND_DIFFUSE && (pname == GL_AMBIENT || pname == GL_DIFFUSE));
+  };
+  return faces && (part_of(a.pname, b.pname) || part_of(b.pname, a.pname));
+}
+
+// The block goes back to one material for all its vertices, the last one.
+void stop_riding(draw_list& block) {
+  block_geometry& geometry = block.geometry;
+  const attribute_mask bit = attribute_bit(attribute_material);
+  if ((geometry.given & bit) == 0) return;
+  geometry.given &= ~bit;
+  geometry.arrays &= ~bit;
+  geometry.inherited[attribute_material] = 0;
+  block.state.stages |= 1U << stage_material;
+  draw_list_set_material(block.state, geometry.material.face, geometry.material.pname,
+                         geometry.last[attribute_material].data());
 }
 
 bool has_nothing_to_flush(const draw_list& block) {
@@ -73,6 +97,34 @@ recorded_state& draw_list_enter_stage(draw_stage stage) {
   recorded_state& recorded = (state.inside_begin ? block_inside_begin(stage) : block_outside_begin(stage)).state;
   recorded.stages |= 1U << stage;
   return recorded;
+}
+
+bool draw_list_ride_material(GLenum face, GLenum pname, const vec4& values) {
+  draw_list& block = *current_state->active_list;
+  block_geometry& geometry = block.geometry;
+  const ridden_material material{face, pname};
+  const bool riding = (geometry.given & attribute_bit(attribute_material)) != 0;
+  if (riding && geometry.material != material) {
+    // The other parameter is recorded as state, which comes before the vertices. One that overlaps the parameter that
+    // goes with them has to come after it, as one material for all of the unfinished primitive.
+    if (overlaps(geometry.material, material)) stop_riding(block_inside_begin(stage_material));
+    return false;
+  }
+  if (riding) {
+    draw_list_add_attribute(block, attribute_material, values);
+    return true;
+  }
+  // Where a primitive of its own starts, the material can start a block of its own. Else the vertices of the
+  // unfinished primitive take the material in a block of their own, and those before the change take the one that
+  // holds when they are drawn.
+  const int first = independent_size(geometry.begin_mode) != 0
+                        ? complete_count(geometry.begin_mode, geometry.vertex_count)
+                        : block.begin_vertex;
+  if (first == geometry.vertex_count) return false;
+  draw_list& rider = first == 0 ? block : draw_list_split(first);
+  rider.geometry.material = material;
+  draw_list_add_attribute(rider, attribute_material, values);
+  return true;
 }
 
 void draw_list_push_call(packed_call call) { draw_list_enter_stage(stage_calls).calls.push_back(std::move(call)); }

@@ -36,6 +36,11 @@ recorded_state& draw_list_enter_stage(draw_stage stage);
 
 void draw_list_push_call(packed_call call);
 
+// Between glBegin and glEnd: has the open block keep the material colour for each vertex from here on. False: it is to
+// be recorded as state, since the block keeps another parameter so, or since the vertices that follow can have a block
+// of their own.
+bool draw_list_ride_material(GLenum face, GLenum pname, const vec4& values);
+
 // Whether a list takes calls: an open glBegin/glEnd block, a display list or a batch.
 inline bool is_recording() { return current_state->active_list != nullptr && !current_state->list_pending; }
 

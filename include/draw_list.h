@@ -111,6 +111,14 @@ struct primitive_run {
   int count = 0;
 };
 
+// The material parameter that a block keeps for each vertex, in attribute_material.
+struct ridden_material {
+  GLenum face = 0;
+  GLenum pname = 0;
+
+  bool operator==(const ridden_material&) const = default;
+};
+
 struct block_geometry {
   GLenum begin_mode = no_primitive;
   int vertex_count = 0;
@@ -126,11 +134,12 @@ struct block_geometry {
 
   // The current attributes that the block sets. They reach the context after the block is drawn.
   attribute_mask given = 0;
-  std::array<vec4, builtin_attribute_count> last{};
+  std::array<vec4, stored_attribute_count> last{};
+  ridden_material material{};  // of attribute_material, while it is given
 
   // For each array, the vertices that came before the attribute was first given. They take the value that is current
   // when the block is drawn, which recording cannot know.
-  std::array<int, builtin_attribute_count> inherited{};
+  std::array<int, stored_attribute_count> inherited{};
 
   vec4* array(int attribute) const { return store->arrays[attribute].get() + store_offset; }
 };

@@ -14,6 +14,10 @@ inline constexpr attribute_mask builtin_attributes = attribute_bit(builtin_attri
 
 constexpr int attribute_generic(int index) { return builtin_attribute_count + index; }
 
+// A block of a draw list can also keep a material parameter for each vertex, behind the attributes.
+inline constexpr int attribute_material = attribute_count;
+inline constexpr int stored_attribute_count = attribute_count + 1;
+
 // The values as of the start of the active draw list: what is given while recording arrives when the list runs.
 struct current_attributes {
   vec4 current_vertex{0, 0, 0, 0};
@@ -94,7 +98,7 @@ struct vertex_source {
 
 // Converted vertices: four floats a vertex for each attribute. Data with several holders is not changed in place.
 struct vertex_store {
-  std::array<std::unique_ptr<vec4[]>, attribute_count> arrays{};
+  std::array<std::unique_ptr<vec4[]>, stored_attribute_count> arrays{};
   int capacity = 0;
   std::size_t bytes = 0;  // of all its arrays
 };

@@ -82,9 +82,84 @@ void color_material_follows_the_faces_named() {
   });
 }
 
+// Lit from the front, so that the colours are those of the materials.
+void light_flat() {
+  enable_all({GL_LIGHTING, GL_LIGHT0});
+  glNormal3f(0, 0, 1);
+}
+
+values shade(int i, float alpha = 1) {
+  const auto f = static_cast<float>(i);
+  return {0.2F + 0.15F * f, 0.9F - 0.2F * f, 0.3F + 0.1F * (f - 2) * (f - 2), alpha};
+}
+
+// At the start of each primitive, and at each vertex.
+void a_material_for_each_quad_and_vertex() {
+  light_flat();
+  glBegin(GL_QUADS);
+  for (int i = 0; i < 4; ++i) {
+    const auto x = -0.9F + 0.45F * static_cast<float>(i);
+    set_material(GL_FRONT, GL_DIFFUSE, shade(i));
+    glVertex2f(x, 0.1F);
+    glVertex2f(x + 0.4F, 0.1F);
+    glVertex2f(x + 0.4F, 0.9F);
+    glVertex2f(x, 0.9F);
+  }
+  glEnd();
+  glBegin(GL_TRIANGLES);
+  for (int i = 0; i < 6; ++i) {
+    set_material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, shade(i % 5));
+    glVertex2f(-0.9F + 0.9F * static_cast<float>(i / 3) + 0.4F * static_cast<float>(i % 3 == 1),
+               i % 3 == 2 ? -0.1F : -0.9F);
+  }
+  glEnd();
+}
+
+// A strip whose last vertices take another colour, a fan whose emission changes at each vertex, and a lit line.
+void a_material_along_strips() {
+  light_flat();
+  glBegin(GL_QUAD_STRIP);
+  for (int i = 0; i < 10; ++i) {
+    if (i == 8) set_material(GL_FRONT, GL_DIFFUSE, {0.9F, 0.8F, 0.1F, 1});
+    glVertex2f(-0.9F + 0.2F * static_cast<float>(i / 2), i % 2 == 0 ? 0.2F : 0.9F);
+  }
+  glEnd();
+  glBegin(GL_TRIANGLE_FAN);
+  glVertex2f(-0.5F, -0.5F);
+  for (int i = 0; i < 5; ++i) {
+    set_material(GL_FRONT, GL_EMISSION, shade(i));
+    const auto angle = 0.5F * static_cast<float>(i);
+    glVertex2f(-0.5F + 0.4F * std::cos(angle), -0.5F + 0.4F * std::sin(angle));
+  }
+  glEnd();
+  glBegin(GL_LINE_STRIP);
+  for (int i = 0; i < 4; ++i) {
+    set_material(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, shade(i));
+    glVertex2f(i == 1 || i == 2 ? 0.8F : 0.2F, i < 2 ? -0.8F : -0.2F);
+  }
+  glEnd();
+}
+
+void a_strip_fading_away() {
+  glColor3f(0.2F, 0.3F, 0.8F);
+  glRectf(-1, -0.2F, 1, 0.2F);
+  light_flat();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBegin(GL_TRIANGLE_STRIP);
+  for (int i = 0; i < 10; ++i) {
+    set_material(GL_FRONT, GL_DIFFUSE, {0.9F, 0.6F, 0.2F, 1 - static_cast<float>(i / 2) / 4});
+    glVertex2f(-0.9F + 0.45F * static_cast<float>(i / 2), i % 2 == 0 ? -0.6F : 0.6F);
+  }
+  glEnd();
+}
+
 const bool added = add_direct_and_listed({
     {"color_material_leaves_its_last_colour", color_material_leaves_its_last_colour},
     {"color_material_follows_the_faces_named", color_material_follows_the_faces_named},
+    {"a_material_for_each_quad_and_vertex", a_material_for_each_quad_and_vertex},
+    {"a_material_along_strips", a_material_along_strips},
+    {"a_strip_fading_away", a_strip_fading_away},
 });
 
 }  // namespace

@@ -84,8 +84,8 @@ class random_program {
   }
 
   void material() {
-    const GLenum face = pick({GL_FRONT, GL_FRONT_AND_BACK});
-    const GLenum name = pick({GL_DIFFUSE, GL_AMBIENT_AND_DIFFUSE, GL_EMISSION});
+    const GLenum face = pick({GL_FRONT, GL_BACK, GL_FRONT_AND_BACK});
+    const GLenum name = pick({GL_DIFFUSE, GL_AMBIENT_AND_DIFFUSE, GL_EMISSION, GL_AMBIENT, GL_SPECULAR});
     glMaterialfv(face, name, color().data());
   }
 
@@ -99,7 +99,7 @@ class random_program {
     glBegin(primitive());
     for (int left = below(10); left > 0; --left) {
       if (chance(4)) attribute();
-      if (chance(40)) material();
+      if (chance(12)) material();
       if (chance(60)) glVertexAttrib4fv(tint_location, color().data());
       glVertex4fv(near(centre).data());
     }
