@@ -1,6 +1,7 @@
 // The material scenes compare the layer with desktop GL drawing at once and from a list. Here each is drawn in every
 // recording mode of the layer, batches included, and must come out as when each block is drawn at its glEnd.
 #include "configuration.h"
+#include "context_state.h"
 #include "tests/support/driver.h"
 #include "tests/support/scene.h"
 #include "tests/support/test_main.h"
@@ -40,6 +41,39 @@ TEST(material_recording, scenes_draw_alike_in_every_recording_mode) {
     }
   }
   EXPECT_GT(scenes, 0);
+}
+
+// Only one material colour goes with the vertices of a strip. Another that changes there holds for all of it, with
+// its last value.
+TEST(material_recording, a_second_colour_in_a_strip_holds_for_all_of_it) {
+  const auto shade = [](int i) {
+    return vec4{0.1F * static_cast<float>(i), 0.8F - 0.1F * static_cast<float>(i), 0.4F, 1};
+  };
+  const auto glow = [](int i) {
+    return vec4{0.05F * static_cast<float>(i), 0, 0.3F - 0.05F * static_cast<float>(i), 1};
+  };
+  const auto draw = [&](bool glow_per_vertex) {
+    restart_layer();
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glNormal3f(0, 0, 1);
+    if (!glow_per_vertex) glMaterialfv(GL_FRONT, GL_EMISSION, glow(5).data());
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int i = 0; i < 6; ++i) {
+      glMaterialfv(GL_FRONT, GL_DIFFUSE, shade(i).data());
+      if (glow_per_vertex) glMaterialfv(GL_FRONT, GL_EMISSION, glow(i).data());
+      glVertex2f(-0.9F + 0.35F * static_cast<float>(i / 2), i % 2 == 0 ? -0.8F : 0.8F);
+    }
+    glEnd();
+    vec4 emission{};
+    glGetMaterialfv(GL_FRONT, GL_EMISSION, emission.data());
+    EXPECT_EQ(emission, glow(5));
+    return read_frame();
+  };
+  const picture expected = draw(false);
+  ASSERT_FALSE(expected.is_one_color());
+  const picture frame = draw(true);
+  EXPECT_TRUE(frame.bytes == expected.bytes) << same_picture(frame, expected).message();
 }
 
 }  // namespace
