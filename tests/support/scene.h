@@ -4,6 +4,7 @@
 //   SCENE(red_square) { glColor3f(1, 0, 0); glRectf(-0.5F, -0.5F, 0.5F, 0.5F); }
 //   SCENE(picking) { ...; report_numbers(names); }
 //   const bool fog_modes = add_scenes({{"linear", [] { draw_fog(GL_LINEAR); }}, {"exp", [] { draw_fog(GL_EXP); }}});
+//   const bool text = add_scenes_in_every_recording_mode({{"text", draw_text}});  // text, text_in_batch_mode, ...
 //
 // A scene starts on a cleared surface of scene_size x scene_size (RGBA8, depth, stencil), the viewport set and all else
 // at its default. It fails if it leaves a GL error, or if it reports nothing and desktop GL's picture is one colour.
@@ -35,6 +36,10 @@ struct reported_number {
 
 // Always true, so that it can initialise a constant.
 bool add_scenes(const std::vector<scene>& scenes, const char* file = __builtin_FILE());
+
+// The same, and each again in the layer's batch mode and compiled into a display list that is then called. Desktop GL
+// refuses the hint of batch mode, and that error is dropped.
+bool add_scenes_in_every_recording_mode(const std::vector<scene>& scenes, const char* file = __builtin_FILE());
 
 void report_number(double value, double tolerance = 0);
 

@@ -329,9 +329,8 @@ void draw_tile(GLuint texture, int tile) {
   draw_textured_box(texture, column * 32.0F, row * 32.0F, 32, 32);
 }
 
-}  // namespace
-
-SCENE(luminance_is_red_in_textures_and_a_sum_in_read_pixels) {
+// Of the colours in the corner, and of others; each is drawn in a tile of its own. The last one has colours.
+std::vector<GLuint> draw_luminance_textures() {
   use_pixel_coordinates();
   draw_red_and_dim(32, 32);
   const std::vector<GLubyte> bytes = noise(4 * 4 * 4);
@@ -352,10 +351,18 @@ SCENE(luminance_is_red_in_textures_and_a_sum_in_read_pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, 4, 4, 0, GL_RGBA, GL_FLOAT, floats.data());
   textures.push_back(make_texture(1, 1));
   glTexImage2D(GL_TEXTURE_2D, 0, GL_INTENSITY, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-  const GLuint colors = make_texture(4, 4, GL_RGB, bytes.data());
-  textures.push_back(colors);
+  textures.push_back(make_texture(4, 4, GL_RGB, bytes.data()));
   for (std::size_t i = 0; i < textures.size(); ++i) draw_tile(textures[i], static_cast<int>(i) + 1);
+  return textures;
+}
 
+const bool luminance_textures =
+    add_scenes_in_every_recording_mode({{"luminance_is_red_in_textures", [] { draw_luminance_textures(); }}});
+
+}  // namespace
+
+SCENE(luminance_is_red_in_read_backs_and_a_sum_in_read_pixels) {
+  const std::vector<GLuint> textures = draw_luminance_textures();
   for (const GLenum format : {GL_LUMINANCE, GL_LUMINANCE_ALPHA}) {
     std::vector<GLubyte> read(16, 7);
     glReadPixels(12, 4, 8, 1, format, GL_UNSIGNED_BYTE, read.data());
@@ -365,7 +372,7 @@ SCENE(luminance_is_red_in_textures_and_a_sum_in_read_pixels) {
   glReadPixels(12, 4, 8, 1, GL_LUMINANCE, GL_FLOAT, read_floats.data());
   report_numbers(read_floats, 1.5 / 255);
 
-  for (const GLuint texture : {textures[0], colors}) {
+  for (const GLuint texture : {textures.front(), textures.back()}) {
     glBindTexture(GL_TEXTURE_2D, texture);
     for (const GLenum format : {GL_LUMINANCE, GL_LUMINANCE_ALPHA, GL_RGBA}) {
       std::vector<GLubyte> image(32 * 32 * 4, 7);

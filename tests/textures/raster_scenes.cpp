@@ -19,31 +19,6 @@ GLuint make_unpack_buffer(const std::vector<GLubyte>& bytes) {
   return buffer;
 }
 
-// In the layer's batch mode, which desktop GL doesn't know.
-void set_batch_mode(bool on) {
-  glHint(GL_BATCH_HINT_TARNO, on ? GL_TRUE : GL_FALSE);
-  glGetError();
-}
-
-// Each scene as it is, in batch mode, and compiled into a list that is then called.
-bool add_in_every_recording_mode(const std::vector<scene>& scenes) {
-  for (const scene& direct : scenes) {
-    const auto batched = [draw = direct.draw] {
-      set_batch_mode(true);
-      draw();
-      set_batch_mode(false);
-    };
-    const auto listed = [draw = direct.draw] {
-      glNewList(1, GL_COMPILE);
-      draw();
-      glEndList();
-      glCallList(1);
-    };
-    add_scenes({direct, {direct.name + "_in_batch_mode", batched}, {direct.name + "_from_a_list", listed}});
-  }
-  return true;
-}
-
 // Over an opaque half and a transparent one. What the glyphs cover then shows their alpha in a blend.
 void draw_text_of_every_alpha() {
   use_pixel_coordinates();
@@ -84,7 +59,7 @@ void draw_text_at_negative_fractions() {
   }
 }
 
-const bool text_of_every_alpha_and_fraction = add_in_every_recording_mode({
+const bool text_of_every_alpha_and_fraction = add_scenes_in_every_recording_mode({
     {"text_of_every_alpha_writes_it", draw_text_of_every_alpha},
     {"text_at_negative_fractions_starts_on_the_pixel_that_holds_its_corner", draw_text_at_negative_fractions},
 });
