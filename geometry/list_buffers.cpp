@@ -130,6 +130,9 @@ void send_chunk_arrays(const gles_buffer_chunk& chunk) {
     source.arrays[attribute] = {4, GL_FLOAT, sizeof(vec4), false, offset, nullptr, chunk.name};
   });
   send_arrays(source);
+  // The hooks take addresses; these are offsets into the chunk.
+  for_each_bit(chunk.arrays & builtin_attributes,
+               [&](int attribute) { state.fpe_client.arrays[attribute].gles_buffer = chunk.name; });
   state.arrays_sent_for = &chunk;
 }
 

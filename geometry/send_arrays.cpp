@@ -77,9 +77,7 @@ void send_arrays(const vertex_source& source) {
     const bool on = (wanted & attribute_bit(attribute)) != 0;
     if (is_texcoord(attribute)) select_client_unit(unit, attribute - attribute_texcoord0);
     if ((changed & attribute_bit(attribute)) != 0) send_enable(attribute, on);
-    if (!on) return;
-    send_pointer(attribute, source.arrays[attribute]);
-    if (!on_gles1()) state.fpe_client.arrays[attribute].gles_buffer = source.arrays[attribute].gles_buffer;
+    if (on) send_pointer(attribute, source.arrays[attribute]);
   });
   select_client_unit(unit, state.client_active_texture);
 

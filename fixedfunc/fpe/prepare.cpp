@@ -105,16 +105,19 @@ bool enable_gles_attrib(context_state& state, int location, bool enable) {
   return true;
 }
 
-inline void feed_array(context_state& state, int location, const client_array& array) {
+[[gnu::noinline]] void send_array(context_state& state, int location, const client_array& array) {
   static constinit gles_slot<decltype(glVertexAttribPointer)> gles{"glVertexAttribPointer", silent};
   static constinit gles_slot<decltype(glBindBuffer)> gles_bind{"glBindBuffer", silent};
-  client_array& sent = state.gles_attribs[location].array;
-  enable_gles_attrib(state, location, true);
-  if (sent == array) return;
-  sent = array;
-  if (state.gles_array_buffer != array.gles_buffer)
+  state.gles_attribs[location].array = array;
+  if (state.gles_array_buffer != array.gles_buffer) {
     gles_bind(GL_ARRAY_BUFFER, state.gles_array_buffer = array.gles_buffer);
+  }
   gles(location, array.size, array.type, array.normalized, array.stride, array.pointer);
+}
+
+[[gnu::always_inline]] inline void feed_array(context_state& state, int location, const client_array& array) {
+  enable_gles_attrib(state, location, true);
+  if (state.gles_attribs[location].array != array) send_array(state, location, array);
 }
 
 // A draw from an array may leave any current value behind, so the value is sent again when the array goes off.
