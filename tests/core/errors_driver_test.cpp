@@ -15,21 +15,20 @@ void tell_an_earlier_error() {
   ASSERT_EQ(glGetError(), GL_STACK_UNDERFLOW);
 }
 
-struct refused_call {
+struct named_call {
   const char* text;
   void (*make)();
 };
 
-#define REFUSED(...)                  \
-  refused_call {                      \
+#define CALL(...)                     \
+  named_call {                        \
 #__VA_ARGS__, [] { __VA_ARGS__; } \
   }
 
 TEST(errors, getters_report_what_gles_refuses) {
-  for (const refused_call& query : {
-         REFUSED(GLboolean b; glGetBooleanv(GL_NONE, &b)),
-             REFUSED(GLint i; glGetTexParameteriv(GL_TEXTURE_2D, GL_NONE, &i)),
-             REFUSED(GLfloat f; glGetTexParameterfv(GL_TEXTURE_2D, GL_NONE, &f)),
+  for (const named_call& query : {
+         CALL(GLboolean b; glGetBooleanv(GL_NONE, &b)), CALL(GLint i; glGetTexParameteriv(GL_TEXTURE_2D, GL_NONE, &i)),
+             CALL(GLfloat f; glGetTexParameterfv(GL_TEXTURE_2D, GL_NONE, &f)),
        }) {
     tell_an_earlier_error();
     query.make();
@@ -56,17 +55,17 @@ TEST(errors, blending_refuses_unknown_factors_and_equations_and_changes_nothing)
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ZERO);
   glBlendEquationSeparate(GL_FUNC_SUBTRACT, GL_FUNC_ADD);
   const std::vector<GLint> before = blend_state();
-  for (const refused_call& call : {
-           REFUSED(glBlendFunc(0x4321, GL_ONE)),
-           REFUSED(glBlendFunc(GL_ONE, 0x4321)),
-           REFUSED(glBlendFunc(GL_ONE, GL_SRC_ALPHA_SATURATE)),
-           REFUSED(glBlendFunc(GL_FUNC_ADD, GL_ONE)),
-           REFUSED(glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, 0x4321)),
-           REFUSED(glBlendFuncSeparate(GL_ONE, GL_ONE, GL_BLEND, GL_ONE)),
-           REFUSED(glBlendEquation(0x1234)),
-           REFUSED(glBlendEquation(GL_ONE)),
-           REFUSED(glBlendEquationSeparate(GL_FUNC_ADD, 0x1234)),
-           REFUSED(glBlendEquationSeparate(GL_LOGIC_OP, GL_FUNC_ADD)),
+  for (const named_call& call : {
+           CALL(glBlendFunc(0x4321, GL_ONE)),
+           CALL(glBlendFunc(GL_ONE, 0x4321)),
+           CALL(glBlendFunc(GL_ONE, GL_SRC_ALPHA_SATURATE)),
+           CALL(glBlendFunc(GL_FUNC_ADD, GL_ONE)),
+           CALL(glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, 0x4321)),
+           CALL(glBlendFuncSeparate(GL_ONE, GL_ONE, GL_BLEND, GL_ONE)),
+           CALL(glBlendEquation(0x1234)),
+           CALL(glBlendEquation(GL_ONE)),
+           CALL(glBlendEquationSeparate(GL_FUNC_ADD, 0x1234)),
+           CALL(glBlendEquationSeparate(GL_LOGIC_OP, GL_FUNC_ADD)),
        }) {
     tell_an_earlier_error();
     call.make();
@@ -77,12 +76,12 @@ TEST(errors, blending_refuses_unknown_factors_and_equations_and_changes_nothing)
 }
 
 TEST(errors, blending_tells_its_own_outcome) {
-  for (const refused_call& call : {
-           REFUSED(glBlendFuncSeparate(GL_SRC_ALPHA_SATURATE, GL_ONE, GL_ONE, GL_ZERO)),
-           REFUSED(glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_REVERSE_SUBTRACT)),
-           REFUSED(glBlendEquation(GL_FUNC_SUBTRACT)),
-           REFUSED(glBlendColor(0.25F, 0.5F, 0.75F, 1)),
-           REFUSED(glBlendFunc(GL_SRC_ALPHA_SATURATE, GL_ONE_MINUS_CONSTANT_ALPHA)),
+  for (const named_call& call : {
+           CALL(glBlendFuncSeparate(GL_SRC_ALPHA_SATURATE, GL_ONE, GL_ONE, GL_ZERO)),
+           CALL(glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_REVERSE_SUBTRACT)),
+           CALL(glBlendEquation(GL_FUNC_SUBTRACT)),
+           CALL(glBlendColor(0.25F, 0.5F, 0.75F, 1)),
+           CALL(glBlendFunc(GL_SRC_ALPHA_SATURATE, GL_ONE_MINUS_CONSTANT_ALPHA)),
        }) {
     glPopAttrib();  // not told, so that a call that leaves the outcome standing reports it
     call.make();
@@ -95,12 +94,12 @@ TEST(errors, blending_tells_its_own_outcome) {
 
 TEST(errors, hints_refuse_unknown_modes_and_targets) {
   glHint(GL_FOG_HINT, GL_NICEST);
-  for (const refused_call& call : {
-           REFUSED(glHint(GL_FOG_HINT, 0x1234)),
-           REFUSED(glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NONE)),
-           REFUSED(glHint(GL_GENERATE_MIPMAP_HINT, GL_FOG)),
-           REFUSED(glHint(0x1234, GL_NICEST)),
-           REFUSED(glHint(GL_FOG, GL_NICEST)),
+  for (const named_call& call : {
+           CALL(glHint(GL_FOG_HINT, 0x1234)),
+           CALL(glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NONE)),
+           CALL(glHint(GL_GENERATE_MIPMAP_HINT, GL_FOG)),
+           CALL(glHint(0x1234, GL_NICEST)),
+           CALL(glHint(GL_FOG, GL_NICEST)),
        }) {
     call.make();
     EXPECT_EQ(glGetError(), GL_INVALID_ENUM) << call.text;
@@ -112,9 +111,8 @@ TEST(errors, hints_refuse_unknown_modes_and_targets) {
 
 // GLES refuses a separate stencil operation that it doesn't know, and its error waits to be asked for.
 TEST(errors, a_colour_or_normal_does_not_hide_an_error_that_waits_in_gles) {
-  for (const refused_call& call :
-       {REFUSED(glColor4f(1, 0, 0, 1)), REFUSED(glNormal3f(0, 1, 0)), REFUSED(glColor3ub(1, 2, 3)),
-        REFUSED(glNormal3fv(std::array{0.F, 0.F, 1.F}.data()))}) {
+  for (const named_call& call : {CALL(glColor4f(1, 0, 0, 1)), CALL(glNormal3f(0, 1, 0)), CALL(glColor3ub(1, 2, 3)),
+                                 CALL(glNormal3fv(std::array{0.F, 0.F, 1.F}.data()))}) {
     glStencilOpSeparate(GL_BACK, 0x1234, GL_KEEP, GL_KEEP);
     call.make();
     EXPECT_EQ(glGetError(), GL_INVALID_ENUM) << call.text;
