@@ -1,5 +1,8 @@
 // The material scenes compare the layer with desktop GL drawing at once and from a list. Here each is drawn in every
 // recording mode of the layer, batches included, and must come out as when each block is drawn at its glEnd.
+#include <stdexcept>
+#include <string>
+
 #include "configuration.h"
 #include "context_state.h"
 #include "tests/support/driver.h"
@@ -23,29 +26,44 @@ std::pair<picture, std::vector<reported_number>> draw_under(const recording_opti
   return {read_frame(), std::move(numbers)};
 }
 
-TEST(material_recording, scenes_draw_alike_in_every_recording_mode) {
-  int scenes = 0;
+std::vector<std::string> material_scene_names() {
+  std::vector<std::string> names;
   for (const auto& [file, drawn] : all_scenes()) {
-    if (file != "material_scenes") continue;
-    ++scenes;
-    const auto [expected_frame, expected_numbers] = draw_under({"ZURUZ_BEGINEND=0", 0, 0}, drawn);
-    for (const recording_options& options :
-         {recording_options{"ZURUZ_BEGINEND=1", 1, 0}, {"ZURUZ_BEGINEND=2", 2, 0}, {"ZURUZ_BATCH=1", 1, 1}}) {
-      const auto [frame, numbers] = draw_under(options, drawn);
-      EXPECT_TRUE(frame.bytes == expected_frame.bytes)
-          << drawn.name << ", " << options.name << ": " << same_picture(frame, expected_frame).message();
-      ASSERT_EQ(numbers.size(), expected_numbers.size()) << drawn.name << ", " << options.name;
-      for (std::size_t i = 0; i < numbers.size(); ++i) {
-        EXPECT_EQ(numbers[i].value, expected_numbers[i].value) << drawn.name << ", " << options.name << ", " << i;
-      }
+    if (file == "material_scenes") names.push_back(drawn.name);
+  }
+  return names;
+}
+
+const scene& material_scene(const std::string& name) {
+  for (const auto& [file, drawn] : all_scenes()) {
+    if (file == "material_scenes" && drawn.name == name) return drawn;
+  }
+  throw std::invalid_argument(name);
+}
+
+using material_recording = testing::TestWithParam<std::string>;
+
+TEST_P(material_recording, draws_alike_in_every_recording_mode) {
+  const scene& drawn = material_scene(GetParam());
+  const auto [expected_frame, expected_numbers] = draw_under({"ZURUZ_BEGINEND=0", 0, 0}, drawn);
+  for (const recording_options& options :
+       {recording_options{"ZURUZ_BATCH=1", 1, 1}, {"ZURUZ_BEGINEND=1", 1, 0}, {"ZURUZ_BEGINEND=2", 2, 0}}) {
+    const auto [frame, numbers] = draw_under(options, drawn);
+    EXPECT_TRUE(frame.bytes == expected_frame.bytes)
+        << options.name << ": " << same_picture(frame, expected_frame).message();
+    ASSERT_EQ(numbers.size(), expected_numbers.size()) << options.name;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      EXPECT_EQ(numbers[i].value, expected_numbers[i].value) << options.name << ", number " << i;
     }
   }
-  EXPECT_GT(scenes, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(scenes, material_recording, testing::ValuesIn(material_scene_names()),
+                         [](const testing::TestParamInfo<std::string>& param) { return param.param; });
 
 // Only one material colour goes with the vertices of a strip. Another that changes there holds for all of it, with
 // its last value.
-TEST(material_recording, a_second_colour_in_a_strip_holds_for_all_of_it) {
+TEST(material_strips, a_second_colour_holds_for_all_of_the_strip) {
   const auto shade = [](int i) {
     return vec4{0.1F * static_cast<float>(i), 0.8F - 0.1F * static_cast<float>(i), 0.4F, 1};
   };
@@ -62,7 +80,8 @@ TEST(material_recording, a_second_colour_in_a_strip_holds_for_all_of_it) {
     for (int i = 0; i < 6; ++i) {
       glMaterialfv(GL_FRONT, GL_DIFFUSE, shade(i).data());
       if (glow_per_vertex) glMaterialfv(GL_FRONT, GL_EMISSION, glow(i).data());
-      glVertex2f(-0.9F + 0.35F * static_cast<float>(i / 2), i % 2 == 0 ? -0.8F : 0.8F);
+      const int column = i / 2;
+      glVertex2f(-0.9F + 0.35F * static_cast<float>(column), i % 2 == 0 ? -0.8F : 0.8F);
     }
     glEnd();
     vec4 emission{};

@@ -108,8 +108,9 @@ void a_material_for_each_quad_and_vertex() {
   glEnd();
   glBegin(GL_TRIANGLES);
   for (int i = 0; i < 6; ++i) {
+    const int triangle = i / 3;
     set_material(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, shade(i % 5));
-    glVertex2f(-0.9F + 0.9F * static_cast<float>(i / 3) + 0.4F * static_cast<float>(i % 3 == 1),
+    glVertex2f(-0.9F + 0.9F * static_cast<float>(triangle) + 0.4F * static_cast<float>(i % 3 == 1),
                i % 3 == 2 ? -0.1F : -0.9F);
   }
   glEnd();
@@ -120,8 +121,9 @@ void a_material_along_strips() {
   light_flat();
   glBegin(GL_QUAD_STRIP);
   for (int i = 0; i < 10; ++i) {
+    const int column = i / 2;
     if (i == 8) set_material(GL_FRONT, GL_DIFFUSE, {0.9F, 0.8F, 0.1F, 1});
-    glVertex2f(-0.9F + 0.2F * static_cast<float>(i / 2), i % 2 == 0 ? 0.2F : 0.9F);
+    glVertex2f(-0.9F + 0.2F * static_cast<float>(column), i % 2 == 0 ? 0.2F : 0.9F);
   }
   glEnd();
   glBegin(GL_TRIANGLE_FAN);
@@ -148,8 +150,9 @@ void a_strip_fading_away() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBegin(GL_TRIANGLE_STRIP);
   for (int i = 0; i < 10; ++i) {
-    set_material(GL_FRONT, GL_DIFFUSE, {0.9F, 0.6F, 0.2F, 1 - static_cast<float>(i / 2) / 4});
-    glVertex2f(-0.9F + 0.45F * static_cast<float>(i / 2), i % 2 == 0 ? -0.6F : 0.6F);
+    const int column = i / 2;
+    set_material(GL_FRONT, GL_DIFFUSE, {0.9F, 0.6F, 0.2F, 1 - static_cast<float>(column) / 4});
+    glVertex2f(-0.9F + 0.45F * static_cast<float>(column), i % 2 == 0 ? -0.6F : 0.6F);
   }
   glEnd();
 }
