@@ -157,7 +157,7 @@ void a_strip_fading_away() {
   glEnd();
 }
 
-const bool added = add_direct_and_listed({
+const bool added = add_scenes_in_every_recording_mode({
     {"color_material_leaves_its_last_colour", color_material_leaves_its_last_colour},
     {"color_material_follows_the_faces_named", color_material_follows_the_faces_named},
     {"a_material_for_each_quad_and_vertex", a_material_for_each_quad_and_vertex},
