@@ -140,7 +140,10 @@ void send_chunk_arrays(const gles_buffer_chunk& chunk) {
 
 gles_buffer_chunk::~gles_buffer_chunk() {
   static constinit gles_slot<decltype(glDeleteBuffers)> gles{"glDeleteBuffers", silent};
-  if (current_state != nullptr && current_state->arrays_sent_for == this) current_state->arrays_sent_for = nullptr;
+  if (current_state != nullptr && current_state->arrays_sent_for == this) {
+    current_state->arrays_sent_for = nullptr;
+    current_state->attributes_fed_for = nullptr;
+  }
   if (name == 0) return;
   gles(1, &name);
   // GLES binds nothing in place of a deleted buffer, and nor does the record of what it binds.

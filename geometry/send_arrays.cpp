@@ -69,6 +69,7 @@ void send_generic_attributes(const vertex_source& source) {
 void send_arrays(const vertex_source& source) {
   context_state& state = *current_state;
   state.arrays_sent_for = nullptr;
+  state.attributes_fed_for = nullptr;
   const attribute_mask wanted = source.arrays_on & (on_gles1() ? gles1_attributes : builtin_attributes);
   const attribute_mask changed = wanted ^ std::exchange(state.gles_arrays_on, wanted);
 

@@ -10,6 +10,7 @@
 namespace tarno {
 
 struct gles_buffer_chunk;
+struct program_object;
 
 // The cosine of a light's cutoff, kept until a draw meets another cutoff.
 struct spot_cosine {
@@ -33,6 +34,7 @@ struct emulation_state {
   GLuint gles_array_buffer = 0;                                      // the buffers bound on GLES
   GLuint gles_element_buffer = 0;
   const gles_buffer_chunk* arrays_sent_for = nullptr;  // the arrays of the hooks are this kept geometry's, as yet
+  const program_object* attributes_fed_for = nullptr;  // GLES has those arrays for this program, and nothing else
 
   std::array<spot_cosine, light_capacity> spot_cosines{};
 };

@@ -135,6 +135,11 @@ void disable_other_attribs(context_state& state, std::uint32_t locations) {
 }
 
 void feed_attributes(context_state& state, const program_object& program) {
+  // A kept list drawn again under the same program has nothing new to give.
+  const bool all_arrays = program.generated && (program.builtins.attribs_used & ~state.fpe_client.arrays_on) == 0;
+  if (all_arrays && state.arrays_sent_for != nullptr && state.attributes_fed_for == &program) return;
+  state.attributes_fed_for = all_arrays && state.arrays_sent_for != nullptr ? &program : nullptr;
+
   std::uint32_t locations = program.generic_attribs;
   for_each_bit(program.generic_attribs, [&](int location) {
     const vertex_attrib& wanted = state.wanted_attribs[location];
@@ -179,6 +184,7 @@ void blit_use_program(GLuint program, const float* positions, const float* texco
   constexpr int position_location = 0;
   constexpr int texcoord_location = 1;
   context_state& state = *current_state;
+  state.attributes_fed_for = nullptr;
   if (state.gles_program != program) switch_gles_program(program, nullptr);
   feed_array(state, position_location, {.size = 2, .pointer = positions});
   feed_array(state, texcoord_location, {.size = 2, .pointer = texcoords});

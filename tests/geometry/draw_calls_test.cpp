@@ -207,6 +207,34 @@ TEST(draw_calls, a_called_list_draws_from_what_gles_keeps_and_sends_no_vertices)
                                    call::glDrawArrays(GL_TRIANGLES, 3, 3)));
 }
 
+TEST(draw_calls, lists_in_different_buffers_each_draw_from_their_own) {
+  std::map<GLenum, GLuint> bound;
+  gles_handlers().glBindBuffer = [&](GLenum target, GLuint buffer) { bound[target] = buffer; };
+  std::map<GLuint, GLuint> array_buffer;  // of each attribute location
+  gles_handlers().glVertexAttribPointer = [&](GLuint location, GLint, GLenum, GLboolean, GLsizei, const void*) {
+    array_buffer[location] = bound[GL_ARRAY_BUFFER];
+  };
+  std::vector<GLuint> drawn_from;
+  gles_handlers().glDrawArrays = [&](GLenum, GLint, GLsizei) { drawn_from.push_back(array_buffer[0]); };
+  // The first fills most of the room that lists of its kind share, so the second has a buffer of its own.
+  for (const auto& [list, vertices] : {std::pair{1U, 4000}, std::pair{2U, 300}}) {
+    glNewList(list, GL_COMPILE);
+    glBegin(GL_TRIANGLES);
+    for (int i = 0; i < vertices; ++i) {
+      glColor3f(1, 0, 0);  // so that every attribute that the program reads is an array
+      glVertex2i(i, 0);
+    }
+    glEnd();
+    glEndList();
+    glCallList(list);
+  }
+  drawn_from.clear();
+  for (const GLuint list : {1, 2, 1, 2, 2}) glCallList(list);
+  ASSERT_EQ(drawn_from.size(), 5U);
+  EXPECT_NE(drawn_from[0], drawn_from[1]);
+  EXPECT_THAT(drawn_from, ElementsAre(drawn_from[0], drawn_from[1], drawn_from[0], drawn_from[1], drawn_from[1]));
+}
+
 TEST_F(array_draws, nothing_is_allocated_once_warm) {
   const std::array<GLubyte, 8> indices{0, 1, 2, 3, 4, 5, 6, 7};
   glNewList(1, GL_COMPILE);
