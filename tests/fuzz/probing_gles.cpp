@@ -69,6 +69,12 @@ void probe_buffers(gles_handler_table& on) {
     bytes.assign(static_cast<std::size_t>(size), std::byte{});
     if (data != nullptr) std::memcpy(bytes.data(), data, bytes.size());
   };
+  // Past the end of the buffer, the copy is what the sanitizers report.
+  on.glBufferSubData = [](GLenum target, GLintptr offset, GLsizeiptr size, const void* data) {
+    std::vector<std::byte>& bytes =
+        driver->buffers[target == GL_ELEMENT_ARRAY_BUFFER ? driver->element_buffer : driver->array_buffer];
+    if (size > 0) std::memcpy(bytes.data() + offset, data, static_cast<std::size_t>(size));
+  };
   on.glDeleteBuffers = [](GLsizei count, const GLuint* names) {
     for (GLsizei i = 0; i < count; ++i) driver->buffers.erase(names[i]);
   };
