@@ -1,8 +1,8 @@
 #include "core/common_state.h"
 
-#include "backend/gles_slot.h"
 #include "context_state.h"
 #include "core/extensions.h"
+#include "core/gles_names.h"
 #include "core/hints.h"
 
 namespace tarno {
@@ -178,15 +178,8 @@ answer query_array(const context_state& state, GLenum pname) {
   }
 }
 
-double gles_integer(GLenum pname) {
-  static constinit gles_slot<decltype(glGetIntegerv)> gles{"glGetIntegerv"};
-  GLint value = 0;
-  gles(pname, &value);
-  return value;
-}
-
 // GLES 2.0 counts vectors of four.
-double gles_components(GLenum vectors_pname) { return 4 * gles_integer(vectors_pname); }
+double gles_components(GLenum vectors_pname) { return 4.0 * gles_integer(vectors_pname); }
 
 // Of the limits that GLES 2.0 doesn't tell. The stacks have none; they answer the least that GL promises.
 answer query_desktop_limit(GLenum pname) {

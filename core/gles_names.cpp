@@ -1,6 +1,15 @@
 #include "core/gles_names.h"
 
+#include "backend/gles_slot.h"
+
 namespace tarno {
+
+GLint gles_integer(GLenum pname) {
+  static constinit gles_slot<decltype(glGetIntegerv)> gles{"glGetIntegerv"};
+  GLint value = 0;
+  gles(pname, &value);
+  return value;
+}
 
 bool is_gles2_switch(GLenum cap) {
   switch (cap) {

@@ -13,6 +13,9 @@ namespace tarno {
 bool is_gles2_state(GLenum pname);
 bool is_gles2_switch(GLenum cap);
 
+// One integer of GLES 2.0's own state, such as GL_DEPTH_BITS.
+GLint gles_integer(GLenum pname);
+
 // Desktop GL has these, but the layer doesn't keep them: a query is GL_INVALID_ENUM from the layer.
 bool is_desktop_state_not_kept(GLenum pname);
 

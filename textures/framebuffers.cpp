@@ -51,24 +51,17 @@ std::optional<window_buffer> window_buffer_of(GLenum attachment) {
   }
 }
 
-GLint window_bits(GLenum pname) {
-  static constinit gles_slot<decltype(glGetIntegerv)> gles{"glGetIntegerv"};
-  GLint bits = 0;
-  gles(pname, &bits);
-  return bits;
-}
-
 // The bits of one component of the window's buffer: 0 for those that it doesn't hold.
 std::optional<GLint> window_component_bits(window_buffer buffer, GLenum pname) {
   const bool color = buffer == window_buffer::color;
   switch (pname) {
-    case GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE: return color ? window_bits(GL_RED_BITS) : 0;
-    case GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE: return color ? window_bits(GL_GREEN_BITS) : 0;
-    case GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE: return color ? window_bits(GL_BLUE_BITS) : 0;
-    case GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE: return color ? window_bits(GL_ALPHA_BITS) : 0;
-    case GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE: return buffer == window_buffer::depth ? window_bits(GL_DEPTH_BITS) : 0;
+    case GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE: return color ? gles_integer(GL_RED_BITS) : 0;
+    case GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE: return color ? gles_integer(GL_GREEN_BITS) : 0;
+    case GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE: return color ? gles_integer(GL_BLUE_BITS) : 0;
+    case GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE: return color ? gles_integer(GL_ALPHA_BITS) : 0;
+    case GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE: return buffer == window_buffer::depth ? gles_integer(GL_DEPTH_BITS) : 0;
     case GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE:
-      return buffer == window_buffer::stencil ? window_bits(GL_STENCIL_BITS) : 0;
+      return buffer == window_buffer::stencil ? gles_integer(GL_STENCIL_BITS) : 0;
     default: return std::nullopt;
   }
 }
@@ -77,8 +70,8 @@ std::optional<GLint> window_component_bits(window_buffer buffer, GLenum pname) {
 void query_window_attachment(GLenum attachment, GLenum pname, GLint* params) {
   std::optional<window_buffer> buffer = window_buffer_of(attachment);
   if (!buffer) return set_error(GL_INVALID_ENUM);
-  if (*buffer == window_buffer::depth && window_bits(GL_DEPTH_BITS) == 0) buffer = window_buffer::none;
-  if (*buffer == window_buffer::stencil && window_bits(GL_STENCIL_BITS) == 0) buffer = window_buffer::none;
+  if (*buffer == window_buffer::depth && gles_integer(GL_DEPTH_BITS) == 0) buffer = window_buffer::none;
+  if (*buffer == window_buffer::stencil && gles_integer(GL_STENCIL_BITS) == 0) buffer = window_buffer::none;
 
   std::optional<GLint> answer;
   if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) {
