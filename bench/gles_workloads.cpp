@@ -274,18 +274,10 @@ frame shaded(int vertices) {
                      mat3{1, 0, 0, 0, 1, 0, 0, 0, 1}.data());
   glUniform3fv(glGetUniformLocation(program, "light"), 1, shader_light.data());
 
-  const std::vector<vertex> mesh = leaning_grid(shaded_quads(vertices));
-  const std::vector<GLushort> indices = shaded_indices(vertices);
-  std::array<GLuint, 2> buffers{};
-  glGenBuffers(2, buffers.data());
-  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(vertex)), mesh.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
-               GL_STATIC_DRAW);
+  const GLsizei count = bind_shaded_buffers(vertices);
   glEnableVertexAttribArray(position_location);
   glEnableVertexAttribArray(normal_location);
-  return {[vertices, count = static_cast<GLsizei>(indices.size())] {
+  return {[vertices, count] {
     glClear(GL_COLOR_BUFFER_BIT);
     use_shaded_arrays(0);
     glDrawArrays(GL_TRIANGLES, 0, shaded_array_part(vertices));

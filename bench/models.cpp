@@ -55,12 +55,21 @@ std::vector<vertex> leaning_grid(int quads) {
   return vertices;
 }
 
-std::vector<GLushort> shaded_indices(int vertices) {
+GLsizei bind_shaded_buffers(int vertices) {
+  const std::vector<vertex> mesh = leaning_grid(shaded_quads(vertices));
   const int rest = shaded_quads(vertices) * triangle_pair_corners - shaded_array_part(vertices);
   std::vector<GLushort> indices(rest);
   // Each pair of triangles backwards, so that the order is not that of the vertices.
   for (int i = 0; i < rest; ++i) indices[i] = static_cast<GLushort>(i / 3 * 3 + 2 - i % 3);
-  return indices;
+
+  std::array<GLuint, 2> buffers{};
+  glGenBuffers(2, buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(vertex)), mesh.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+               GL_STATIC_DRAW);
+  return rest;
 }
 
 std::vector<GLushort> quad_indices(int quads) {

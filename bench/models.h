@@ -53,8 +53,9 @@ inline constexpr float fog_end = 40;
 inline constexpr vec3 shader_light{0.5F, 0.3F, 0.8F};
 inline constexpr int shaded_quads(int vertices) { return vertices / triangle_pair_corners; }
 inline constexpr int shaded_array_part(int vertices) { return shaded_quads(vertices) / 2 * triangle_pair_corners; }
-// Indices for the rest, counted from its first vertex.
-std::vector<GLushort> shaded_indices(int vertices);
+// Binds two new buffers: one of the vertices of a leaning grid, and one of indices for the rest of them, counted from
+// its first vertex. Gives the number of indices.
+GLsizei bind_shaded_buffers(int vertices);
 
 // Four bytes to a texel, in the order of GL_RGBA or of GL_BGRA.
 std::vector<GLubyte> test_image(int size, GLenum format);
