@@ -2,6 +2,7 @@
 // nor left in GLES for a later, innocent call to report.
 #include "tests/core/helpers.h"
 #include "tests/support/driver.h"
+#include "tests/support/named_call.h"
 
 namespace tarno {
 namespace {
@@ -14,16 +15,6 @@ void tell_an_earlier_error() {
   glPopAttrib();
   ASSERT_EQ(glGetError(), GL_STACK_UNDERFLOW);
 }
-
-struct named_call {
-  const char* text;
-  void (*make)();
-};
-
-#define CALL(...)                     \
-  named_call {                        \
-#__VA_ARGS__, [] { __VA_ARGS__; } \
-  }
 
 TEST(errors, getters_report_what_gles_refuses) {
   for (const named_call& query : {

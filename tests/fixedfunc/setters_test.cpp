@@ -1,6 +1,7 @@
 // The setters of lights, materials, fog, points, texture environments and generation, stipple and clip planes.
 #include "context_state.h"
 #include "tests/support/child_process.h"
+#include "tests/support/named_call.h"
 #include "tests/support/recording_gles.h"
 
 namespace tarno {
@@ -46,16 +47,6 @@ std::vector<float> snapshot() {
          s.fpe_key->bytes);
   return all;
 }
-
-struct named_call {
-  const char* text;
-  void (*make)();
-};
-
-#define CALL(...)                     \
-  named_call {                        \
-#__VA_ARGS__, [] { __VA_ARGS__; } \
-  }
 
 void expect_refused(GLenum error, std::initializer_list<named_call> calls) {
   const std::vector<float> before = snapshot();
