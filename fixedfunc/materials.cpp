@@ -35,26 +35,9 @@ void for_each_side(GLenum face, Visit visit) {
   if (face != GL_FRONT) visit(back_side);
 }
 
-void store_material_parameter(const material_side& side, GLenum pname, const GLfloat* params) {
-  material& record = current_state->*side.record;
+// Any other parameter, 0 among them, leaves the record as it is.
+void store_color(material& record, GLenum pname, const vec4& color) {
   switch (pname) {
-    case GL_AMBIENT: record.ambient = read_floats<4>(params); break;
-    case GL_DIFFUSE: record.diffuse = read_floats<4>(params); break;
-    case GL_AMBIENT_AND_DIFFUSE: record.ambient = record.diffuse = read_floats<4>(params); break;
-    case GL_SPECULAR: record.specular = read_floats<4>(params); break;
-    case GL_EMISSION: record.emission = read_floats<4>(params); break;
-    case GL_SHININESS:
-      record.shininess = params[0];
-      write_key(side.shininess_bit, params[0] > 0);
-      break;
-    case GL_COLOR_INDEXES: std::transform(params, params + 3, record.color_indexes.begin(), truncate_to<GLint>); break;
-    default: break;
-  }
-}
-
-// The colours of a material that follow the current colour, as its mode names them.
-void follow_color(material& record, const vec4& color) {
-  switch (record.color_material_mode) {
     case GL_AMBIENT: record.ambient = color; break;
     case GL_DIFFUSE: record.diffuse = color; break;
     case GL_AMBIENT_AND_DIFFUSE: record.ambient = record.diffuse = color; break;
@@ -64,11 +47,22 @@ void follow_color(material& record, const vec4& color) {
   }
 }
 
+void store_material_parameter(const material_side& side, GLenum pname, const GLfloat* params) {
+  material& record = current_state->*side.record;
+  if (is_material_color(pname)) return store_color(record, pname, read_floats<4>(params));
+  switch (pname) {
+    case GL_SHININESS:
+      record.shininess = params[0];
+      write_key(side.shininess_bit, params[0] > 0);
+      break;
+    case GL_COLOR_INDEXES: std::transform(params, params + 3, record.color_indexes.begin(), truncate_to<GLint>); break;
+    default: break;
+  }
+}
+
 // While the colour is followed, it overrides what is given for the same parameter.
 bool is_followed(const material& record, GLenum pname) {
-  if (!current_state->enable_flags.color_material) return false;
-  const GLenum mode = record.color_material_mode;
-  return mode == pname || (mode == GL_AMBIENT_AND_DIFFUSE && (pname == GL_AMBIENT || pname == GL_DIFFUSE));
+  return current_state->enable_flags.color_material && material_parameter_covers(record.color_material_mode, pname);
 }
 
 void store_unless_followed(const material_side& side, GLenum pname, const GLfloat* params) {
@@ -145,9 +139,15 @@ extern "C" void glColorMaterial(GLenum face, GLenum mode) {
 
 namespace tarno {
 
+bool material_parameter_covers(GLenum whole, GLenum pname) {
+  return pname == whole || (whole == GL_AMBIENT_AND_DIFFUSE && (pname == GL_AMBIENT || pname == GL_DIFFUSE));
+}
+
+// The colours that follow the current colour are those that each face's mode names.
 void material_follow_color(const vec4& color) {
-  follow_color(current_state->front_material, color);
-  follow_color(current_state->back_material, color);
+  for (material* record : {&current_state->front_material, &current_state->back_material}) {
+    store_color(*record, record->color_material_mode, color);
+  }
 }
 
 vec4 material_color(GLenum face, GLenum pname) {

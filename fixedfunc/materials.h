@@ -8,6 +8,9 @@
 
 namespace tarno {
 
+// Whether setting the parameter `whole` sets `pname`: itself, or ambient or diffuse of GL_AMBIENT_AND_DIFFUSE.
+bool material_parameter_covers(GLenum whole, GLenum pname);
+
 // While GL_COLOR_MATERIAL is on: the current colour has become this, in the order of the application's calls.
 void material_follow_color(const vec4& color);
 

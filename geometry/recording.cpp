@@ -1,5 +1,6 @@
 #include "geometry/recording.h"
 
+#include "fixedfunc/materials.h"
 #include "geometry/blocks.h"
 #include "geometry/primitives.h"
 #include "geometry/state_records.h"
@@ -49,10 +50,7 @@ void resume_open_primitive(std::unique_ptr<draw_list> block) {
 
 bool overlaps(const ridden_material& a, const ridden_material& b) {
   const bool faces = a.face == b.face || a.face == GL_FRONT_AND_BACK || b.face == GL_FRONT_AND_BACK;
-  const auto part_of = [](GLenum pname, GLenum whole) {
-    return pname == whole || (whole == GL_AMBIENT_AND_DIFFUSE && (pname == GL_AMBIENT || pname == GL_DIFFUSE));
-  };
-  return faces && (part_of(a.pname, b.pname) || part_of(b.pname, a.pname));
+  return faces && (material_parameter_covers(b.pname, a.pname) || material_parameter_covers(a.pname, b.pname));
 }
 
 // The block goes back to one material for all its vertices, the last one.
