@@ -73,16 +73,7 @@ bool keeps_its_target(GLuint name, GLenum target) {
 }
 
 // Proxies and cube faces are targets of uploads and queries, never of a binding.
-bool is_bind_target(GLenum target) {
-  switch (target) {
-    case GL_TEXTURE_1D:
-    case GL_TEXTURE_2D:
-    case GL_TEXTURE_3D:
-    case GL_TEXTURE_RECTANGLE_ARB:
-    case GL_TEXTURE_CUBE_MAP: return true;
-    default: return false;
-  }
-}
+bool is_bind_target(GLenum target) { return std::ranges::find(slot_targets, target) != slot_targets.end(); }
 
 }  // namespace
 
