@@ -1,5 +1,7 @@
 // The entry points that have nothing to emulate. They check nothing, and but for the queries leave the error state
 // alone when they call GLES.
+#include <algorithm>
+
 #include "backend/gles_slot.h"
 #include "core/gles_names.h"
 #include "core/parameter_counts.h"
@@ -74,9 +76,16 @@ using namespace tarno;
     query_bound_texture<texture_query_form::form>(gles, target, pname, params);         \
   }
 
+// Desktop GL keeps the clear colour within 0 to 1, as GLES 2.0 does; a device that keeps what it is given would answer
+// 2 for 2, and an integer query of it would overflow.
+extern "C" void glClearColor(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
+  static constinit gles_slot<decltype(glClearColor)> gles{"glClearColor"};
+  const auto unit = [](GLfloat value) { return std::clamp(value, 0.0F, 1.0F); };
+  pass_through<glClearColor>(gles, unit(red), unit(green), unit(blue), unit(alpha));
+}
+
 // clang-format off
 PASS_THROUGH(glClear, (GLbitfield mask), mask)
-PASS_THROUGH(glClearColor, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha), red, green, blue, alpha)
 PASS_THROUGH(glClearDepthf, (GLfloat depth), depth)
 PASS_THROUGH(glClearStencil, (GLint value), value)
 PASS_THROUGH(glCullFace, (GLenum face), face)

@@ -1,5 +1,6 @@
 // The state queries of desktop GL on a device held to GLES 2.0: what GLES lacks the layer answers, or refuses itself,
 // and no query leaves an error in GLES for a later call to report.
+#include <climits>
 #include <map>
 
 #include "tests/core/helpers.h"
@@ -8,6 +9,7 @@
 namespace tarno {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 constexpr GLint unwritten = -12345;
@@ -164,6 +166,20 @@ TEST(queries, the_layer_answers_the_desktop_names_that_gles_lacks) {
   }
   glPopAttrib();
   glPopClientAttrib();
+}
+
+// Whatever the device keeps, desktop GL keeps the clear colour within 0 to 1, also when a list sets it.
+TEST(queries, the_clear_colour_is_kept_within_zero_and_one) {
+  glClearColor(0.5F, 2, -1, 0.25F);
+  EXPECT_THAT(get_floats(GL_COLOR_CLEAR_VALUE), ElementsAre(0.5F, 1, 0, 0.25F));
+  EXPECT_THAT(integers_of(GL_COLOR_CLEAR_VALUE), ElementsAre(testing::_, INT_MAX, 0, testing::_));
+
+  glNewList(1, GL_COMPILE);
+  glClearColor(-3, 0.75F, 7, 1);
+  glEndList();
+  glCallList(1);
+  EXPECT_THAT(get_floats(GL_COLOR_CLEAR_VALUE), ElementsAre(0, 0.75F, 1, 1));
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
 }
 
 TEST(queries, a_texture_compression_hint_is_kept) {
