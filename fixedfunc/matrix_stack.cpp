@@ -41,16 +41,28 @@ void finish_new_top(matrix_stack& stack) {
   gles_load(stack.top().data());
 }
 
-void record_matrix(matrix_operation operation, const mat4& matrix) {
+// A product that is formed ahead rounds differently. A display list may do so; a batch must not show.
+recorded_state* recorded_matrix_to_join() {
   draw_list& list = *current_state->active_list;
-  // A product that is formed ahead rounds differently. A display list may do so; a batch must not show.
-  if (operation == matrix_operation::multiply && current_state->compiling && list.stage == stage_matrix) {
-    list.state.matrix = matrix_mul(list.state.matrix, matrix);
+  return current_state->compiling && list.stage == stage_matrix ? &list.state : nullptr;
+}
+
+void record_matrix(matrix_operation operation, const mat4& matrix) {
+  recorded_state* joined = operation == matrix_operation::multiply ? recorded_matrix_to_join() : nullptr;
+  if (joined != nullptr) {
+    joined->matrix = matrix_mul(joined->matrix, matrix);
+    if (joined->matrix_op == matrix_operation::translate) joined->matrix_op = matrix_operation::multiply;
     return;
   }
   recorded_state& block = draw_list_enter_stage(stage_matrix);
   block.matrix_op = operation;
   block.matrix = matrix;
+}
+
+// A translation is recorded as one, so that it is carried out as when it is not recorded.
+void record_translation(float x, float y, float z) {
+  if (recorded_state* joined = recorded_matrix_to_join()) return matrix_translate(joined->matrix, x, y, z);
+  record_matrix(matrix_operation::translate, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1});
 }
 
 // Loading and multiplying leave the error state as it is, and undrawn bitmaps too: these have their place already.
@@ -167,8 +179,7 @@ extern "C" void glLoadTransposeMatrixd(const GLdouble* m) { glLoadTransposeMatri
 extern "C" void glMultTransposeMatrixd(const GLdouble* m) { glMultTransposeMatrixf(read_floats<16>(m).data()); }
 
 extern "C" void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
-  if (is_recording())
-    return record_matrix(matrix_operation::multiply, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1});
+  if (is_recording()) return record_translation(x, y, z);
   flush_pending();
   matrix_stack& stack = current_matrix_stack();
   matrix_translate(stack.top(), x, y, z);

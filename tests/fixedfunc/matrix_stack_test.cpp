@@ -1,5 +1,8 @@
 #include "fixedfunc/matrix_stack.h"
 
+#include <functional>
+#include <limits>
+
 #include "tests/support/recording_gles.h"
 
 namespace tarno {
@@ -96,6 +99,79 @@ TEST(matrix_stack, a_display_list_holds_a_run_of_calls_as_one_matrix) {
   glTranslatef(10, 0, 0);
   glCallList(1);
   EXPECT_EQ(shift_x(), 3);
+}
+
+// A translation changes the last column alone, also when it is recorded: the general product would turn the infinity
+// of the first column into NaN in the others.
+TEST(matrix_stack, a_translation_leaves_an_infinity_elsewhere_alone_in_every_recording_mode) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr mat4 endless{inf, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  constexpr mat4 moved{inf, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, inf, 2, 3, 1};
+  const auto load_and_move = [&] {
+    glLoadMatrixf(endless.data());
+    glTranslatef(0.5F, 2, 3);
+    glTranslatef(0.5F, 0, 0);
+  };
+  const auto move = [] {
+    glTranslatef(0.5F, 2, 3);
+    glTranslatef(0.5F, 0, 0);
+  };
+  const std::pair<const char*, std::function<void()>> recordings[] = {
+      {"at once", load_and_move},
+      {"after a pending block",
+       [&] {
+         glBegin(GL_POINTS);
+         glVertex2f(0, 0);
+         glEnd();
+         load_and_move();
+       }},
+      {"in batch mode",
+       [&] {
+         glHint(GL_BATCH_HINT_TARNO, GL_TRUE);
+         load_and_move();
+         glHint(GL_BATCH_HINT_TARNO, GL_FALSE);
+       }},
+      {"from a list",
+       [&] {
+         glNewList(1, GL_COMPILE);
+         load_and_move();
+         glEndList();
+         glCallList(1);
+       }},
+      {"compiled and executed",
+       [&] {
+         glNewList(2, GL_COMPILE_AND_EXECUTE);
+         load_and_move();
+         glEndList();
+       }},
+      {"moved by a list",
+       [&] {
+         glNewList(3, GL_COMPILE);
+         move();
+         glEndList();
+         glLoadMatrixf(endless.data());
+         glCallList(3);
+       }},
+      {"moved in batch mode",
+       [&] {
+         glLoadMatrixf(endless.data());
+         glHint(GL_BATCH_HINT_TARNO, GL_TRUE);
+         move();
+         glHint(GL_BATCH_HINT_TARNO, GL_FALSE);
+       }},
+  };
+  for (const auto& [mode, query] : {std::pair{GL_MODELVIEW, GL_MODELVIEW_MATRIX},
+                                    {GL_PROJECTION, GL_PROJECTION_MATRIX},
+                                    {GL_TEXTURE, GL_TEXTURE_MATRIX}}) {
+    glMatrixMode(mode);
+    for (const auto& [name, record] : recordings) {
+      glLoadIdentity();
+      record();
+      mat4 answer{};
+      glGetFloatv(query, answer.data());
+      EXPECT_THAT(answer, testing::Pointwise(testing::NanSensitiveFloatEq(), moved)) << name << ", stack " << mode;
+    }
+  }
 }
 
 }  // namespace
