@@ -39,6 +39,7 @@ void replay_matrix_operation(const recorded_state& block) {
     case matrix_operation::load: return glLoadMatrixf(matrix.data());
     case matrix_operation::multiply: return glMultMatrixf(matrix.data());
     case matrix_operation::translate: return glTranslatef(matrix[12], matrix[13], matrix[14]);
+    case matrix_operation::scale: return glScalef(matrix[0], matrix[5], matrix[10]);
   }
 }
 
