@@ -162,7 +162,11 @@ vec4 material_color(GLenum face, GLenum pname) {
 
 material_in_color::material_in_color(GLenum face, GLenum pname) {
   const context_state& state = *current_state;
-  if (!state.fpe_key || !state.enable_flags.lighting || state.enable_flags.color_material) return;
+  // An application program reads the vertex colour as it was given, and the material as a uniform.
+  if (!state.fpe_key || state.current_program_object != nullptr || !state.enable_flags.lighting ||
+      state.enable_flags.color_material) {
+    return;
+  }
   fpe_key& key = *current_state->fpe_key;
   saved_ = {key.get(key_field::front_color_material), key.get(key_field::back_color_material)};
   const color_material_code code = *color_material_code_of(pname);

@@ -18,8 +18,8 @@ void material_follow_color(const vec4& color);
 vec4 material_color(GLenum face, GLenum pname);
 
 // While it lives, the vertex colour stands for the parameter of the face in the programs that are chosen, for a block
-// that keeps the parameter for each vertex. Nothing changes where the vertex colour has a use of its own, or where
-// the material plays no part.
+// that keeps the parameter for each vertex. Nothing changes where the vertex colour has a use of its own (an
+// application program among them), or where the material plays no part.
 class [[nodiscard]] material_in_color {
  public:
   material_in_color(GLenum face, GLenum pname);

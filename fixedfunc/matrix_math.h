@@ -81,6 +81,16 @@ constexpr void matrix_translate(mat4& m, float x, float y, float z) {
   for (int r = 0; r < 4; ++r) m[12 + r] = m[r] * x + m[4 + r] * y + m[8 + r] * z + m[12 + r];
 }
 
+// M times a scaling by (x, y, z). Only the first three columns are scaled, each by its own factor, as in desktop GL:
+// the general product would turn an infinity into NaN in the other columns.
+constexpr void matrix_scale(mat4& m, float x, float y, float z) {
+  for (int r = 0; r < 4; ++r) {
+    m[r] *= x;
+    m[4 + r] *= y;
+    m[8 + r] *= z;
+  }
+}
+
 constexpr mat4 matrix_transpose(const mat4& m) {
   return {m[0], m[4], m[8], m[12], m[1], m[5], m[9], m[13], m[2], m[6], m[10], m[14], m[3], m[7], m[11], m[15]};
 }

@@ -41,16 +41,47 @@ void finish_new_top(matrix_stack& stack) {
   gles_load(stack.top().data());
 }
 
-void record_matrix(matrix_operation operation, const mat4& matrix) {
+// A product that is formed ahead rounds differently. A display list may do so; a batch must not show.
+recorded_state* recorded_matrix_to_join() {
   draw_list& list = *current_state->active_list;
-  // A product that is formed ahead rounds differently. A display list may do so; a batch must not show.
-  if (operation == matrix_operation::multiply && current_state->compiling && list.stage == stage_matrix) {
-    list.state.matrix = matrix_mul(list.state.matrix, matrix);
-    return;
+  return current_state->compiling && list.stage == stage_matrix ? &list.state : nullptr;
+}
+
+// A load stays a load of the product. A translation or a scaling stays one only when it is joined by its own kind.
+void join_operation(recorded_state& joined, matrix_operation operation) {
+  if (joined.matrix_op != matrix_operation::load && joined.matrix_op != operation) {
+    joined.matrix_op = matrix_operation::multiply;
+  }
+}
+
+void record_matrix(matrix_operation operation, const mat4& matrix) {
+  recorded_state* joined = operation == matrix_operation::multiply ? recorded_matrix_to_join() : nullptr;
+  if (joined != nullptr) {
+    joined->matrix = matrix_mul(joined->matrix, matrix);
+    return join_operation(*joined, operation);
   }
   recorded_state& block = draw_list_enter_stage(stage_matrix);
   block.matrix_op = operation;
   block.matrix = matrix;
+}
+
+// A translation and a scaling are recorded as such, so that they are carried out as when they are not recorded.
+void record_translation(float x, float y, float z) {
+  recorded_state* joined = recorded_matrix_to_join();
+  if (joined == nullptr) {
+    return record_matrix(matrix_operation::translate, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1});
+  }
+  matrix_translate(joined->matrix, x, y, z);
+  join_operation(*joined, matrix_operation::translate);
+}
+
+void record_scaling(float x, float y, float z) {
+  recorded_state* joined = recorded_matrix_to_join();
+  if (joined == nullptr) {
+    return record_matrix(matrix_operation::scale, {x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1});
+  }
+  matrix_scale(joined->matrix, x, y, z);
+  join_operation(*joined, matrix_operation::scale);
 }
 
 // Loading and multiplying leave the error state as it is, and undrawn bitmaps too: these have their place already.
@@ -167,8 +198,7 @@ extern "C" void glLoadTransposeMatrixd(const GLdouble* m) { glLoadTransposeMatri
 extern "C" void glMultTransposeMatrixd(const GLdouble* m) { glMultTransposeMatrixf(read_floats<16>(m).data()); }
 
 extern "C" void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
-  if (is_recording())
-    return record_matrix(matrix_operation::multiply, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1});
+  if (is_recording()) return record_translation(x, y, z);
   flush_pending();
   matrix_stack& stack = current_matrix_stack();
   matrix_translate(stack.top(), x, y, z);
@@ -176,7 +206,11 @@ extern "C" void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
 }
 
 extern "C" void glScalef(GLfloat x, GLfloat y, GLfloat z) {
-  multiply_matrix({x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1});
+  if (is_recording()) return record_scaling(x, y, z);
+  flush_pending();
+  matrix_stack& stack = current_matrix_stack();
+  matrix_scale(stack.top(), x, y, z);
+  finish_new_top<glMultMatrixf>(stack);
 }
 
 extern "C" void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {

@@ -33,6 +33,16 @@ void replay_name_operation(const recorded_state& block) {
   }
 }
 
+void replay_matrix_operation(const recorded_state& block) {
+  const mat4& matrix = block.matrix;
+  switch (block.matrix_op) {
+    case matrix_operation::load: return glLoadMatrixf(matrix.data());
+    case matrix_operation::multiply: return glMultMatrixf(matrix.data());
+    case matrix_operation::translate: return glTranslatef(matrix[12], matrix[13], matrix[14]);
+    case matrix_operation::scale: return glScalef(matrix[0], matrix[5], matrix[10]);
+  }
+}
+
 void replay_raster_operation(const recorded_state& block) {
   const auto [x, y, z] = block.raster_values;
   switch (block.raster_op) {
@@ -54,9 +64,7 @@ void replay_stage(const recorded_state& block, int stage) {
     case stage_name: return replay_name_operation(block);
     case stage_fog: return glFogfv(block.fog_pname, block.fog_values.data());
     case stage_point_param: return glPointParameterfv(GL_POINT_DISTANCE_ATTENUATION, block.point_values.data());
-    case stage_matrix:
-      if (block.matrix_op == matrix_operation::load) return glLoadMatrixf(block.matrix.data());
-      return glMultMatrixf(block.matrix.data());
+    case stage_matrix: return replay_matrix_operation(block);
     case stage_active_texture: return glActiveTexture(GL_TEXTURE0 + block.active_unit);
     case stage_bind_texture: return glBindTexture(block.bind_target, block.bind_texture);
     case stage_raster: return replay_raster_operation(block);

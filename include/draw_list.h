@@ -55,7 +55,8 @@ enum draw_stage : int {
 };
 
 enum class name_operation { init = 1, pop, push, load };
-enum class matrix_operation { load = 1, multiply };
+// Translations and scalings are kept apart from other products: they leave some columns as they are.
+enum class matrix_operation { load = 1, multiply, translate, scale };
 enum class raster_operation { raster_pos = 1, window_pos, pixel_zoom, pixel_transfer, draw_pixels };
 
 // A material, light, texture environment or texture generation parameter.

@@ -2,9 +2,11 @@
 // recording mode of the layer, batches included, and must come out as when each block is drawn at its glEnd.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "configuration.h"
 #include "context_state.h"
+#include "tests/shaders/test_programs.h"
 #include "tests/support/driver.h"
 #include "tests/support/scene.h"
 #include "tests/support/test_main.h"
@@ -93,6 +95,58 @@ TEST(material_strips, a_second_colour_holds_for_all_of_the_strip) {
   ASSERT_FALSE(expected.is_one_color());
   const picture frame = draw(true);
   EXPECT_TRUE(frame.bytes == expected.bytes) << same_picture(frame, expected).message();
+}
+
+// A program reads the material as a uniform, which has one value for the whole block: the last one given in it. The
+// vertex colours go on as they were given.
+TEST(material_under_a_program, a_block_has_its_last_material) {
+  const auto shade = [](int i) {
+    return vec4{0.1F + 0.2F * static_cast<float>(i), 0.8F - 0.1F * static_cast<float>(i), 0.4F, 1};
+  };
+  const auto quads = [&](bool material_per_quad) {
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4; ++i) {
+      const auto x = -0.9F + 0.45F * static_cast<float>(i);
+      glColor4f(0.2F * static_cast<float>(i), 0.5F, 0.1F, 1);
+      glVertex2f(x, -0.8F);
+      if (material_per_quad) glMaterialfv(GL_FRONT, GL_DIFFUSE, shade(i).data());
+      glVertex2f(x + 0.4F, -0.8F);
+      glColor4f(0.9F, 0.1F, 0.2F * static_cast<float>(i), 1);
+      glVertex2f(x + 0.4F, 0.8F);
+      glVertex2f(x, 0.8F);
+    }
+    glEnd();
+  };
+  const auto draw = [&](const char* mode, bool material_per_quad) {
+    restart_layer();
+    glUseProgram(make_program(
+        "void main() { gl_FrontColor = 0.6 * gl_FrontMaterial.diffuse + 0.4 * gl_Color; gl_Position = gl_Vertex; }",
+        "void main() { gl_FragColor = gl_Color; }"));
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    if (!material_per_quad) glMaterialfv(GL_FRONT, GL_DIFFUSE, shade(3).data());
+    const std::string_view recording = mode;
+    if (recording == "batch") glHint(GL_BATCH_HINT_TARNO, GL_TRUE);
+    if (recording == "list") {
+      glNewList(1, GL_COMPILE);
+      quads(material_per_quad);
+      glEndList();
+      glCallList(1);
+      glCallList(1);
+    } else {
+      quads(material_per_quad);
+    }
+    vec4 diffuse{};
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse.data());
+    EXPECT_EQ(diffuse, shade(3)) << mode;
+    return read_frame();
+  };
+  for (const char* mode : {"pending", "batch", "list"}) {
+    const picture expected = draw(mode, false);
+    ASSERT_FALSE(expected.is_one_color());
+    const picture frame = draw(mode, true);
+    EXPECT_TRUE(frame.bytes == expected.bytes) << mode << ": " << same_picture(frame, expected).message();
+  }
 }
 
 }  // namespace

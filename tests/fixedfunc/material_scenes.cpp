@@ -1,5 +1,6 @@
 // Materials that follow the current colour, and materials that change from vertex to vertex.
 #include "tests/fixedfunc/scene_parts.h"
+#include "tests/shaders/test_programs.h"
 
 namespace tarno::scene_parts {
 namespace {
@@ -157,12 +158,65 @@ void a_strip_fading_away() {
   glEnd();
 }
 
+// Quads whose corners have colours of their own, and whose diffuse material changes at the second corner of each.
+void quads_with_colors_and_materials(float bottom, float top) {
+  glBegin(GL_QUADS);
+  for (int i = 0; i < 4; ++i) {
+    const auto x = -0.9F + 0.45F * static_cast<float>(i);
+    glColor4fv(shade(4 - i).data());
+    glVertex2f(x, bottom);
+    set_material(GL_FRONT, GL_DIFFUSE, shade(i));
+    glColor4f(0.9F, 0.2F * static_cast<float>(i), 0.1F, 1);
+    glVertex2f(x + 0.4F, bottom);
+    glVertex2f(x + 0.4F, top);
+    glColor4f(0.1F, 0.3F, 0.2F * static_cast<float>(i), 1);
+    glVertex2f(x, top);
+  }
+  glEnd();
+}
+
+// A program that passes the vertex colours on draws them, whatever the materials do. Without it, the same calls light
+// each corner with its own material; both alternate within one list or batch.
+void a_program_passes_the_colours_on_while_materials_change() {
+  const GLuint program = make_program("void main() { gl_FrontColor = gl_Color; gl_Position = ftransform(); }",
+                                      "void main() { gl_FragColor = gl_Color; }");
+  light_flat();
+  glUseProgram(program);
+  quads_with_colors_and_materials(0.5F, 0.9F);
+  glUseProgram(0);
+  quads_with_colors_and_materials(0.0F, 0.4F);
+  glUseProgram(program);
+  quads_with_colors_and_materials(-0.5F, -0.1F);
+  glUseProgram(0);
+  quads_with_colors_and_materials(-0.95F, -0.55F);
+}
+
 const bool added = add_scenes_in_every_recording_mode({
     {"color_material_leaves_its_last_colour", color_material_leaves_its_last_colour},
     {"color_material_follows_the_faces_named", color_material_follows_the_faces_named},
     {"a_material_for_each_quad_and_vertex", a_material_for_each_quad_and_vertex},
     {"a_material_along_strips", a_material_along_strips},
     {"a_strip_fading_away", a_strip_fading_away},
+    {"a_program_passes_the_colours_on_while_materials_change", a_program_passes_the_colours_on_while_materials_change},
+});
+
+// From its second call a list is drawn from what GLES keeps of it. The last call is the one that shows.
+const bool called_again = add_scenes({
+    {"a_program_passes_the_colours_on_from_a_list_called_twice",
+     [] {
+       glNewList(1, GL_COMPILE);
+       a_program_passes_the_colours_on_while_materials_change();
+       glEndList();
+       glCallList(1);
+       glCallList(1);
+     }},
+    {"a_program_passes_the_colours_on_from_a_list_compiled_and_executed",
+     [] {
+       glNewList(1, GL_COMPILE_AND_EXECUTE);
+       a_program_passes_the_colours_on_while_materials_change();
+       glEndList();
+       glCallList(1);
+     }},
 });
 
 }  // namespace

@@ -30,6 +30,18 @@ TEST(matrix_math, a_translation_is_the_product_and_leaves_the_other_columns_alon
   EXPECT_THAT((std::array{endless[1], endless[4], endless[13]}), testing::ElementsAre(1, 3, -5));
 }
 
+TEST(matrix_math, a_scaling_is_the_product_and_leaves_the_last_column_alone) {
+  mat4 scaled = lopsided;
+  matrix_scale(scaled, 2, -3, 0.5F);
+  EXPECT_EQ(scaled, matrix_mul(lopsided, mat4{2, 0, 0, 0, 0, -3, 0, 0, 0, 0, 0.5F, 0, 0, 0, 0, 1}));
+
+  mat4 endless = lopsided;
+  endless[0] = INFINITY;
+  matrix_scale(endless, 1, 2, 1);
+  EXPECT_EQ(endless[0], INFINITY);
+  EXPECT_THAT((std::array{endless[4], endless[8], endless[12]}), testing::ElementsAre(6, 0.25F, 7));
+}
+
 TEST(matrix_math, a_matrix_times_its_inverse_is_the_identity) {
   EXPECT_THAT(matrix_mul(lopsided, matrix_inverse(lopsided)), Pointwise(FloatNear(1e-5F), identity_matrix));
   EXPECT_FALSE(std::isfinite(matrix_inverse(mat4{})[0]));

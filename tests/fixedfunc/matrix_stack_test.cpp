@@ -1,5 +1,7 @@
 #include "fixedfunc/matrix_stack.h"
 
+#include <limits>
+
 #include "tests/support/recording_gles.h"
 
 namespace tarno {
@@ -96,6 +98,100 @@ TEST(matrix_stack, a_display_list_holds_a_run_of_calls_as_one_matrix) {
   glTranslatef(10, 0, 0);
   glCallList(1);
   EXPECT_EQ(shift_x(), 3);
+}
+
+// A translation changes only the last column and a scaling only the first three, also when they are recorded: the
+// general product would turn the infinity of the first column into NaN in the others.
+TEST(matrix_stack, translating_and_scaling_leave_an_infinity_elsewhere_alone_in_every_recording_mode) {
+  static constexpr float inf = std::numeric_limits<float>::infinity();
+  static constexpr mat4 endless{inf, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  struct product {
+    const char* name;
+    void (*apply)();
+    mat4 expected;
+  };
+  const product products[] = {
+      {"translated",
+       [] {
+         glTranslatef(0.5F, 2, 3);
+         glTranslatef(0.5F, 0, 0);
+       },
+       {inf, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, inf, 2, 3, 1}},
+      {"scaled",
+       [] {
+         glScalef(4, 3, 4);
+         glScalef(0.5F, 1, 1);
+       },
+       {inf, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 0, 0, 0, 1}},
+  };
+  using recording = std::pair<const char*, void (*)(void (*)())>;
+  const recording recordings[] = {
+      {"at once",
+       [](void (*apply)()) {
+         glLoadMatrixf(endless.data());
+         apply();
+       }},
+      {"after a pending block",
+       [](void (*apply)()) {
+         glBegin(GL_POINTS);
+         glVertex2f(0, 0);
+         glEnd();
+         glLoadMatrixf(endless.data());
+         apply();
+       }},
+      {"in batch mode",
+       [](void (*apply)()) {
+         glHint(GL_BATCH_HINT_TARNO, GL_TRUE);
+         glLoadMatrixf(endless.data());
+         apply();
+         glHint(GL_BATCH_HINT_TARNO, GL_FALSE);
+       }},
+      {"on a matrix loaded before batch mode",
+       [](void (*apply)()) {
+         glLoadMatrixf(endless.data());
+         glHint(GL_BATCH_HINT_TARNO, GL_TRUE);
+         apply();
+         glHint(GL_BATCH_HINT_TARNO, GL_FALSE);
+       }},
+      {"from a list",
+       [](void (*apply)()) {
+         glNewList(1, GL_COMPILE);
+         glLoadMatrixf(endless.data());
+         apply();
+         glEndList();
+         glCallList(1);
+       }},
+      {"compiled and executed",
+       [](void (*apply)()) {
+         glNewList(2, GL_COMPILE_AND_EXECUTE);
+         glLoadMatrixf(endless.data());
+         apply();
+         glEndList();
+       }},
+      {"by a list on a matrix loaded before it",
+       [](void (*apply)()) {
+         glNewList(3, GL_COMPILE);
+         apply();
+         glEndList();
+         glLoadMatrixf(endless.data());
+         glCallList(3);
+       }},
+  };
+  for (const auto& [mode, query] : {std::pair{GL_MODELVIEW, GL_MODELVIEW_MATRIX},
+                                    {GL_PROJECTION, GL_PROJECTION_MATRIX},
+                                    {GL_TEXTURE, GL_TEXTURE_MATRIX}}) {
+    glMatrixMode(mode);
+    for (const product& applied : products) {
+      for (const auto& [name, record] : recordings) {
+        glLoadIdentity();
+        record(applied.apply);
+        mat4 answer{};
+        glGetFloatv(query, answer.data());
+        EXPECT_THAT(answer, testing::Pointwise(testing::NanSensitiveFloatEq(), applied.expected))
+            << applied.name << " " << name << ", matrix mode " << mode;
+      }
+    }
+  }
 }
 
 }  // namespace
