@@ -253,6 +253,13 @@ SCENE(unknown_internal_formats_are_refused_and_change_nothing) {
     report_number(error_of([] { glCopyTexImage2D(GL_TEXTURE_2D, 0, format, 0, 0, 16, 16, 0); }));
     report_number(error_of([] { glCopyTexImage1D(GL_TEXTURE_1D, 0, format, 0, 0, 16, 0); }));
   }
+  const GLuint list = glGenLists(1);
+  glNewList(list, GL_COMPILE);
+  glCopyTexImage2D(GL_TEXTURE_2D, 0, 3, 0, 0, 16, 16, 0);
+  glEndList();
+  report_number(glGetError());
+  glCallList(list);
+  report_number(glGetError());
   for (const GLenum target : {GL_TEXTURE_1D, GL_TEXTURE_2D}) {
     GLint width = 0;
     glGetTexLevelParameteriv(target, 0, GL_TEXTURE_WIDTH, &width);
