@@ -271,7 +271,7 @@ SCENE(unknown_internal_formats_are_refused_and_change_nothing) {
   draw_tile(1);
 }
 
-SCENE(a_generated_name_is_no_texture_until_it_is_bound) {
+void generated_names() {
   std::array<GLuint, 2> names{};
   glGenTextures(2, names.data());
   report_each(glIsTexture(names[0]), glIsTexture(names[1]), glIsTexture(0));
@@ -285,6 +285,10 @@ SCENE(a_generated_name_is_no_texture_until_it_is_bound) {
   glDeleteTextures(2, names.data());
   report_each(glGetError(), glIsTexture(names[0]), glIsTexture(names[1]));
 }
+
+// A bind that is held back is a bind all the same.
+const bool names =
+    add_scenes_in_every_recording_mode({{"a_generated_name_is_no_texture_until_it_is_bound", generated_names}});
 
 SCENE(a_proxy_has_no_compressed_image_size) {
   glTexImage2D(GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
