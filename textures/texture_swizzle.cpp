@@ -68,6 +68,8 @@ bool make_writable(working_image& pixels) {
 void apply_to_texels(texel_rule rule, std::uint8_t* texel) {
   switch (rule) {
     case texel_rule::red_is_intensity: std::fill_n(texel + 1, 3, texel[0]); break;
+    case texel_rule::red_is_luminance: std::fill_n(texel + 1, 2, texel[0]); break;
+    case texel_rule::opaque: texel[3] = 255; break;
     case texel_rule::one_bit_alpha:
       if (texel[3] < 128) {
         std::fill_n(texel, 4, 0);
@@ -79,7 +81,12 @@ void apply_to_texels(texel_rule rule, std::uint8_t* texel) {
   }
 }
 
-// On RGBA bytes.
+// A rule is applied on RGBA bytes, on the way to what GLES holds.
+upload_encodings with_rule(upload_encodings encodings, texel_rule rule) {
+  if (rule == texel_rule::none) return encodings;
+  return {rgba8, encodings.stored, true, rule};
+}
+
 bool apply_texel_rule(working_image& pixels, texel_rule rule) {
   if (!make_writable(pixels)) return false;
   const image_span all = pixels.storage.span();
@@ -101,28 +108,32 @@ bool transfer_upload(working_image& pixels) {
 
 }  // namespace
 
-texel_rule texel_rule_of(GLenum internal_format) {
+texel_rule texel_rule_of(GLenum internal_format, pixel_encoding stored) {
   if (internal_format == GL_COMPRESSED_RGBA_S3TC_DXT1_EXT) return texel_rule::one_bit_alpha;
-  return base_format_of(internal_format) == GL_INTENSITY ? texel_rule::red_is_intensity : texel_rule::none;
+  const GLenum base = base_format_of(internal_format);
+  if (base == GL_INTENSITY) return texel_rule::red_is_intensity;
+  // The options can have GLES hold all four channels of a texture that has fewer.
+  if (stored != rgba8) return texel_rule::none;
+  if (base == GL_LUMINANCE_ALPHA) return texel_rule::red_is_luminance;
+  return base == GL_RGB ? texel_rule::opaque : texel_rule::none;
 }
 
 upload_encodings upload_encodings_of(const image_view& pixels, GLenum internal_format, gles_internal_format internal) {
   const GLenum gles_format = uncompressed(internal.internal_format);
   const pixel_encoding of_class = internal_format_upload(internal.format_class);
-  if (const texel_rule rule = texel_rule_of(internal_format); rule != texel_rule::none)
-    return {rgba8, rgba8, true, rule};
   const pixel_encoding given = as_bytes_where_same(pixels.encoding);
-  if (given.format != gles_format || given.format != internal.format_class) {
-    return {internal_format_upload(gles_format), of_class};
+  upload_encodings chosen{internal_format_upload(gles_format), of_class};
+  if (given.format == gles_format && given.format == internal.format_class) {
+    const pixel_encoding first = nearest_gles_encoding(given);
+    chosen = first == given
+                 ? upload_encodings{first, first, false}
+                 : upload_encodings{first, pixels.pixels && first.format == internal.format_class ? first : of_class};
   }
-  const pixel_encoding first = nearest_gles_encoding(given);
-  if (first == given) return {first, first, false};
-  return {first, pixels.pixels && first.format == internal.format_class ? first : of_class};
+  return with_rule(chosen, texel_rule_of(internal_format, chosen.stored));
 }
 
 upload_encodings sub_image_encodings_of(GLenum internal_format, pixel_encoding first, pixel_encoding stored) {
-  const texel_rule rule = texel_rule_of(internal_format);
-  return {rule == texel_rule::none ? first : rgba8, stored, true, rule};
+  return with_rule({first, stored}, texel_rule_of(internal_format, stored));
 }
 
 bool upload_convertible(pixel_encoding given, const upload_encodings& encodings,

@@ -20,9 +20,10 @@ struct working_image {
   }
 };
 
-// What desktop GL makes of a texel that GLES can't hold as it is: an intensity takes the red of the pixels, and DXT1
-// with alpha keeps one bit of it.
-enum class texel_rule : std::uint8_t { none, red_is_intensity, one_bit_alpha };
+// What desktop GL makes of a texel that GLES doesn't hold as it is: an intensity takes the red of the pixels, DXT1 with
+// alpha keeps one bit of it, and a luminance-alpha or an RGB texture that GLES holds as RGBA has a luminance and no
+// alpha there.
+enum class texel_rule : std::uint8_t { none, red_is_intensity, one_bit_alpha, red_is_luminance, opaque };
 
 struct upload_encodings {
   pixel_encoding first;   // has the channels and the precision of the internal format
@@ -31,8 +32,8 @@ struct upload_encodings {
   texel_rule rule = texel_rule::none;
 };
 
-// Of the internal format as the application gave it.
-texel_rule texel_rule_of(GLenum internal_format);
+// Of the internal format as the application gave it, for a level that GLES holds as `stored`.
+texel_rule texel_rule_of(GLenum internal_format, pixel_encoding stored);
 
 // A rule has the pixels go through RGBA bytes, where it is applied.
 upload_encodings upload_encodings_of(const image_view& pixels, GLenum internal_format, gles_internal_format internal);
