@@ -12,7 +12,7 @@ constexpr int first_large_shrink_mode = 8;
 constexpr int large_shrink_limit = 8192;
 
 void test_proxy(int level, GLenum internal_format, int width, int height) {
-  if (std::min({level, width, height}) < 0) return set_error(GL_INVALID_VALUE);
+  if (std::min({level, width, height}) < 0 || !known_base_format(internal_format)) return set_error(GL_INVALID_VALUE);
   int limit = hardware_caps.max_texture_size;
   if (configuration.shrink >= first_large_shrink_mode) limit = std::min(limit, large_shrink_limit);
   limit >>= std::min(level, 31);
@@ -65,6 +65,7 @@ extern "C" void glTexImage2D(GLenum target, GLint level, GLint internal_format, 
   if (is_proxy_target(target)) return test_proxy(level, internal, width, height);
   flush_drawing();
   if (!check_tex_image(target, level, width, height)) return;
+  if (!known_base_format(internal)) return set_error(GL_INVALID_VALUE);
   const auto source = pixels_to_unpack(pixels, width, height, encoding_of_image(format, type, pixels));
   if (!source) return;
   if (current_state->compiling) {

@@ -4,6 +4,7 @@
 #include "geometry/recording.h"
 #include "textures/framebuffers.h"
 #include "textures/read_pixels.h"
+#include "textures/texture_format.h"
 #include "textures/texture_upload.h"
 
 namespace tarno {
@@ -26,6 +27,12 @@ void copy_in_gles(Slot& gles, GLenum target, Arguments... arguments) {
   fbo_read_restore();
 }
 
+// A copy names its format: the component counts that glTexImage2D also takes are no formats here.
+bool is_copy_format(GLenum internal_format) {
+  constexpr GLenum largest_component_count = 4;
+  return internal_format > largest_component_count && known_base_format(internal_format);
+}
+
 }  // namespace
 }  // namespace tarno
 
@@ -35,6 +42,7 @@ extern "C" void glCopyTexImage2D(GLenum target, GLint level, GLenum internalform
                                  GLsizei height, GLint border) {
   if (compile_or_flush<glCopyTexImage2D>(target, level, internalformat, x, y, width, height, border)) return;
   if (!check_tex_image(target, level, width, height)) return;
+  if (!is_copy_format(internalformat)) return set_error(GL_INVALID_ENUM);
   if (configuration.copy_tex_hack_off) {
     static constinit gles_slot<decltype(glCopyTexImage2D)> gles{"glCopyTexImage2D"};
     if (width != 0 && height != 0) {

@@ -1,6 +1,7 @@
 #include "textures/texture_format.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -11,6 +12,94 @@ namespace tarno {
 namespace {
 
 constexpr gles_internal_format reported_as_uploaded(GLenum format) { return {format, format}; }
+
+struct internal_format_base {
+  GLenum internal_format;
+  GLenum base_format;
+};
+
+// Every internal format that the layer takes, with the components that a texture of it has.
+constexpr auto internal_formats = std::to_array<internal_format_base>({
+    {1, GL_LUMINANCE},
+    {2, GL_LUMINANCE_ALPHA},
+    {3, GL_RGB},
+    {4, GL_RGBA},
+    {GL_ALPHA, GL_ALPHA},
+    {GL_ALPHA4, GL_ALPHA},
+    {GL_ALPHA8, GL_ALPHA},
+    {GL_ALPHA12, GL_ALPHA},
+    {GL_ALPHA16, GL_ALPHA},
+    {GL_COMPRESSED_ALPHA, GL_ALPHA},
+    {GL_LUMINANCE, GL_LUMINANCE},
+    {GL_LUMINANCE4, GL_LUMINANCE},
+    {GL_LUMINANCE8, GL_LUMINANCE},
+    {GL_LUMINANCE12, GL_LUMINANCE},
+    {GL_LUMINANCE16, GL_LUMINANCE},
+    {GL_COMPRESSED_LUMINANCE, GL_LUMINANCE},
+    {GL_SLUMINANCE, GL_LUMINANCE},
+    {GL_SLUMINANCE8, GL_LUMINANCE},
+    {GL_COMPRESSED_SLUMINANCE, GL_LUMINANCE},
+    {GL_R, GL_LUMINANCE},
+    {GL_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA},
+    {GL_LUMINANCE4_ALPHA4, GL_LUMINANCE_ALPHA},
+    {GL_LUMINANCE6_ALPHA2, GL_LUMINANCE_ALPHA},
+    {GL_LUMINANCE8_ALPHA8, GL_LUMINANCE_ALPHA},
+    {GL_LUMINANCE12_ALPHA4, GL_LUMINANCE_ALPHA},
+    {GL_LUMINANCE12_ALPHA12, GL_LUMINANCE_ALPHA},
+    {GL_LUMINANCE16_ALPHA16, GL_LUMINANCE_ALPHA},
+    {GL_COMPRESSED_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA},
+    {GL_SLUMINANCE_ALPHA, GL_LUMINANCE_ALPHA},
+    {GL_SLUMINANCE8_ALPHA8, GL_LUMINANCE_ALPHA},
+    {GL_COMPRESSED_SLUMINANCE_ALPHA, GL_LUMINANCE_ALPHA},
+    {GL_RG, GL_LUMINANCE_ALPHA},
+    {GL_INTENSITY, GL_INTENSITY},
+    {GL_INTENSITY4, GL_INTENSITY},
+    {GL_INTENSITY8, GL_INTENSITY},
+    {GL_INTENSITY12, GL_INTENSITY},
+    {GL_INTENSITY16, GL_INTENSITY},
+    {GL_COMPRESSED_INTENSITY, GL_INTENSITY},
+    {GL_RGB, GL_RGB},
+    {GL_BGR, GL_RGB},
+    {GL_R3_G3_B2, GL_RGB},
+    {GL_RGB4, GL_RGB},
+    {GL_RGB5, GL_RGB},
+    {GL_RGB565, GL_RGB},
+    {GL_RGB8, GL_RGB},
+    {GL_RGB10, GL_RGB},
+    {GL_RGB12, GL_RGB},
+    {GL_RGB16, GL_RGB},
+    {GL_RGB16F, GL_RGB},
+    {GL_RGB32F, GL_RGB},
+    {GL_SRGB, GL_RGB},
+    {GL_SRGB8, GL_RGB},
+    {GL_COMPRESSED_RGB, GL_RGB},
+    {GL_COMPRESSED_SRGB, GL_RGB},
+    {GL_COMPRESSED_RGB_S3TC_DXT1_EXT, GL_RGB},
+    {GL_RGBA, GL_RGBA},
+    {GL_BGRA, GL_RGBA},
+    {GL_RGBA2, GL_RGBA},
+    {GL_RGBA4, GL_RGBA},
+    {GL_RGB5_A1, GL_RGBA},
+    {GL_RGBA8, GL_RGBA},
+    {GL_RGB10_A2, GL_RGBA},
+    {GL_RGBA12, GL_RGBA},
+    {GL_RGBA16, GL_RGBA},
+    {GL_RGBA16F, GL_RGBA},
+    {GL_RGBA32F, GL_RGBA},
+    {GL_SRGB_ALPHA, GL_RGBA},
+    {GL_SRGB8_ALPHA8, GL_RGBA},
+    {GL_COMPRESSED_RGBA, GL_RGBA},
+    {GL_COMPRESSED_SRGB_ALPHA, GL_RGBA},
+    {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, GL_RGBA},
+    {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, GL_RGBA},
+    {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, GL_RGBA},
+    {GL_DEPTH_COMPONENT, GL_DEPTH_COMPONENT},
+    {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT},
+    {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT},
+    {GL_DEPTH_COMPONENT32, GL_DEPTH_COMPONENT},
+    {GL_DEPTH_STENCIL, GL_DEPTH_COMPONENT},
+    {GL_DEPTH24_STENCIL8, GL_DEPTH_COMPONENT},
+});
 
 GLenum luminance_alpha_class() { return configuration.no_lum_alpha ? GL_RGBA : GL_LUMINANCE_ALPHA; }
 
@@ -52,36 +141,11 @@ int halvings_above(base_size size, int once, int twice) {
 
 gles_internal_format internal_format_to_gles(GLenum internal_format, pixel_encoding given) {
   switch (internal_format) {
-    case 1:
-    case GL_R:
-    case GL_LUMINANCE:
-    case GL_LUMINANCE8:
-    case GL_LUMINANCE16: return reported_as_uploaded(GL_LUMINANCE);
-    case GL_ALPHA:
-    case GL_ALPHA8: return reported_as_uploaded(GL_ALPHA);
-    case 2:
-    case GL_RG:
-    case GL_LUMINANCE_ALPHA:
-    case GL_LUMINANCE4_ALPHA4:
-    case GL_LUMINANCE8_ALPHA8:
-    case GL_LUMINANCE16_ALPHA16: return {GL_LUMINANCE_ALPHA, luminance_alpha_class()};
     case GL_RGB: return reported_as_uploaded(stays_packed(given, rgb565) ? GL_RGB5 : GL_RGB);
-    case 3:
-    case GL_BGR:
-    case GL_RGB8:
-    case GL_RGB16:
-    case GL_RGB16F:
-    case GL_RGB32F: return reported_as_uploaded(GL_RGB);
     case GL_RGBA:
       if (stays_packed(given, rgba5551)) return reported_as_uploaded(GL_RGB5_A1);
       if (stays_packed(given, rgba4444)) return reported_as_uploaded(GL_RGBA4);
-      [[fallthrough]];
-    case 4:
-    case GL_RGBA8:
-    case GL_RGB10_A2:
-    case GL_RGBA16:
-    case GL_RGBA16F:
-    case GL_RGBA32F: return reported_as_uploaded(given.format == GL_BGRA ? bgra_class() : GL_RGBA);
+      break;
     case GL_BGRA: return reported_as_uploaded(bgra_class());
     case GL_RGB5:
     case GL_RGBA4:
@@ -95,7 +159,16 @@ gles_internal_format internal_format_to_gles(GLenum internal_format, pixel_encod
     case GL_COMPRESSED_ALPHA: return {GL_COMPRESSED_RGBA, GL_ALPHA};
     case GL_COMPRESSED_LUMINANCE: return {GL_COMPRESSED_RGB, GL_LUMINANCE};
     case GL_COMPRESSED_LUMINANCE_ALPHA: return {GL_COMPRESSED_RGBA, luminance_alpha_class()};
-    default: return reported_as_uploaded(GL_RGBA);
+    default: break;
+  }
+  // Every other format is held by its base, in bytes.
+  switch (base_format_of(internal_format)) {
+    case GL_ALPHA: return reported_as_uploaded(GL_ALPHA);
+    case GL_LUMINANCE: return reported_as_uploaded(GL_LUMINANCE);
+    case GL_LUMINANCE_ALPHA: return {GL_LUMINANCE_ALPHA, luminance_alpha_class()};
+    case GL_RGB: return reported_as_uploaded(GL_RGB);
+    case GL_RGBA: return reported_as_uploaded(given.format == GL_BGRA ? bgra_class() : GL_RGBA);
+    default: return reported_as_uploaded(GL_RGBA);  // intensities and depths, which GLES holds as colours
   }
 }
 
@@ -113,86 +186,21 @@ pixel_encoding internal_format_upload(GLenum format_class) {
   }
 }
 
-GLenum base_format_of(GLenum internal_format) {
-  switch (internal_format) {
-    case GL_ALPHA:
-    case GL_ALPHA4:
-    case GL_ALPHA8:
-    case GL_ALPHA12:
-    case GL_ALPHA16:
-    case GL_COMPRESSED_ALPHA: return GL_ALPHA;
-    case 1:
-    case GL_R:
-    case GL_LUMINANCE:
-    case GL_LUMINANCE4:
-    case GL_LUMINANCE8:
-    case GL_LUMINANCE12:
-    case GL_LUMINANCE16:
-    case GL_COMPRESSED_LUMINANCE: return GL_LUMINANCE;
-    case 2:
-    case GL_RG:
-    case GL_LUMINANCE_ALPHA:
-    case GL_LUMINANCE4_ALPHA4:
-    case GL_LUMINANCE6_ALPHA2:
-    case GL_LUMINANCE8_ALPHA8:
-    case GL_LUMINANCE12_ALPHA4:
-    case GL_LUMINANCE12_ALPHA12:
-    case GL_LUMINANCE16_ALPHA16:
-    case GL_COMPRESSED_LUMINANCE_ALPHA: return GL_LUMINANCE_ALPHA;
-    case GL_INTENSITY:
-    case GL_INTENSITY4:
-    case GL_INTENSITY8:
-    case GL_INTENSITY12:
-    case GL_INTENSITY16:
-    case GL_COMPRESSED_INTENSITY: return GL_INTENSITY;
-    case 3:
-    case GL_RGB:
-    case GL_BGR:
-    case GL_R3_G3_B2:
-    case GL_RGB4:
-    case GL_RGB5:
-    case GL_RGB8:
-    case GL_RGB10:
-    case GL_RGB12:
-    case GL_RGB16:
-    case GL_RGB16F:
-    case GL_RGB32F:
-    case GL_COMPRESSED_RGB:
-    case GL_COMPRESSED_RGB_S3TC_DXT1_EXT: return GL_RGB;
-    case GL_DEPTH_COMPONENT:
-    case GL_DEPTH_COMPONENT16:
-    case GL_DEPTH_COMPONENT24:
-    case GL_DEPTH_COMPONENT32: return GL_DEPTH_COMPONENT;
-    default: return GL_RGBA;
-  }
+std::optional<GLenum> known_base_format(GLenum internal_format) {
+  const auto* known = std::ranges::find(internal_formats, internal_format, &internal_format_base::internal_format);
+  if (known == internal_formats.end()) return std::nullopt;
+  return known->base_format;
 }
 
+GLenum base_format_of(GLenum internal_format) { return known_base_format(internal_format).value_or(GL_RGBA); }
+
 texture_format_code fpe_format_of(GLenum internal_format) {
-  switch (internal_format) {
-    case 1:
-    case GL_LUMINANCE:
-    case GL_LUMINANCE4:
-    case GL_LUMINANCE8:
-    case GL_LUMINANCE16: return texture_format_code::luminance;
-    case 2:
-    case GL_LUMINANCE_ALPHA:
-    case GL_LUMINANCE4_ALPHA4:
-    case GL_LUMINANCE8_ALPHA8:
-    case GL_LUMINANCE16_ALPHA16: return texture_format_code::luminance_alpha;
-    case 3:
-    case GL_RGB:
-    case GL_RGB5:
-    case GL_RGB8:
-    case GL_RGB16:
-    case GL_COMPRESSED_RGB:
-    case GL_COMPRESSED_RGB_S3TC_DXT1_EXT: return texture_format_code::rgb;
-    case GL_ALPHA:
-    case GL_ALPHA4:
-    case GL_ALPHA8:
-    case GL_ALPHA16: return texture_format_code::alpha;
-    case GL_INTENSITY:
-    case GL_INTENSITY8:
-    case GL_INTENSITY16: return texture_format_code::intensity;
+  switch (base_format_of(internal_format)) {
+    case GL_ALPHA: return texture_format_code::alpha;
+    case GL_LUMINANCE: return texture_format_code::luminance;
+    case GL_LUMINANCE_ALPHA: return texture_format_code::luminance_alpha;
+    case GL_INTENSITY: return texture_format_code::intensity;
+    case GL_RGB: return texture_format_code::rgb;
     default: return texture_format_code::rgba;
   }
 }

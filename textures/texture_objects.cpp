@@ -211,13 +211,15 @@ extern "C" void glDeleteTextures(GLsizei n, const GLuint* textures) {
   }
 }
 
+// A generated name names no texture until it is bound.
 extern "C" GLboolean glIsTexture(GLuint texture) {
-  flush_pending();
+  flush_pending();  // a recorded bind may make a texture
   set_error(GL_NO_ERROR);
-  return current_state->texture_map.contains(texture);
+  const auto entry = current_state->texture_map.find(texture);
+  return entry != current_state->texture_map.end() && entry->second.target != 0;
 }
 
-// Every texture is resident, and then the residences are left as they are.
+// Every texture is resident, and then the residences are left as they are. A generated name is in use, bound or not.
 extern "C" GLboolean glAreTexturesResident(GLsizei n, const GLuint* textures, GLboolean* /*residences*/) {
   if (n < 0) return fail(GL_INVALID_VALUE, GL_FALSE);
   flush_pending();  // a recorded bind may make a texture

@@ -68,10 +68,10 @@ int stored_bits(pixel_encoding stored, GLenum component) {
   }
 }
 
-// A component that the texture lacks has no bits, and nor has any of an empty level.
+// A component that the application's internal format lacks has no bits, and nor has any of an empty level.
 int component_size(const texture_object* texture, int level, GLenum component) {
   if (texture == nullptr || !texture->valid || !is_level_reported(*texture, level)) return 0;
-  if (!has_component(base_format_of(reported_format(*texture)), component)) return 0;
+  if (!has_component(base_format_of(texture->given_format), component)) return 0;
   return stored_bits({texture->format, texture->type}, component);
 }
 
@@ -131,9 +131,9 @@ extern "C" void glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pnam
   flush_pending();
   *params = 0;
   if (level < 0) return set_error(GL_INVALID_VALUE);
-  // Only a compressed image has a compressed size.
-  if (pname == GL_TEXTURE_COMPRESSED_IMAGE_SIZE && !is_proxy_target(target) &&
-      !is_compressed(find_bound_texture(target))) {
+  // Only a compressed image has a compressed size, and a proxy has no image.
+  if (pname == GL_TEXTURE_COMPRESSED_IMAGE_SIZE &&
+      (is_proxy_target(target) || !is_compressed(find_bound_texture(target)))) {
     return set_error(GL_INVALID_OPERATION);
   }
   if (const std::optional<GLint> answer = level_parameter(target, level, pname)) {

@@ -67,15 +67,22 @@ std::optional<image> read_level(const texture_object& texture, int level) {
 
 bool has_image(const texture_object& texture) { return texture.valid && texture.width > 0 && texture.height > 0; }
 
-// A luminance or an intensity comes back as red alone, where the framebuffer had it in all three colours.
-void keep_only_red(const texture_object& texture, image& pixels) {
+// Desktop GL reads a luminance or an intensity back as red alone, and any component that the texture lacks as 0, or
+// alpha as 1. GLES may hold more: intensities in all four channels, and RGB textures with an alpha.
+void keep_own_components(const texture_object& texture, image& pixels) {
   using enum texture_format_code;
   const texture_format_code format = texture.fpe_format;
-  if (format != luminance && format != luminance_alpha && format != intensity) return;
+  if (format == rgba) return;
+  const bool red_alone = format == luminance || format == luminance_alpha || format == intensity;
+  const bool opaque = format == rgb || format == luminance || format == intensity;
   const image_span all = pixels.span();
   for (int y = 0; y < all.height; ++y) {
     GLubyte* const end = all.row(y) + all.row_bytes();
-    for (GLubyte* pixel = all.row(y); pixel != end; pixel += 4) pixel[1] = pixel[2] = 0;
+    for (GLubyte* pixel = all.row(y); pixel != end; pixel += 4) {
+      if (red_alone) pixel[1] = pixel[2] = 0;
+      if (format == alpha) pixel[0] = pixel[1] = pixel[2] = 0;
+      if (opaque) pixel[3] = 255;
+    }
   }
 }
 
@@ -102,7 +109,7 @@ extern "C" void glGetTexImage(GLenum target, GLint level, GLenum format, GLenum 
   set_error(GL_NO_ERROR);
   if (destination->pixels == nullptr || !is_level_reported(*texture, level)) return;
   if (std::optional<image> read = read_level(*texture, level)) {
-    keep_only_red(*texture, *read);
+    keep_own_components(*texture, *read);
     pixel_convert(read->view(), *destination, *current_state);
   }
 }

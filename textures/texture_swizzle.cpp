@@ -65,11 +65,35 @@ bool make_writable(working_image& pixels) {
   return pixels.storage.view().pixels != nullptr || pixels.take(copy_image(pixels.view));
 }
 
-bool spread_red(working_image& pixels) {
+void apply_to_texels(texel_rule rule, std::uint8_t* texel) {
+  switch (rule) {
+    case texel_rule::red_is_intensity: std::fill_n(texel + 1, 3, texel[0]); break;
+    case texel_rule::red_is_luminance: std::fill_n(texel + 1, 2, texel[0]); break;
+    case texel_rule::opaque: texel[3] = 255; break;
+    case texel_rule::one_bit_alpha:
+      if (texel[3] < 128) {
+        std::fill_n(texel, 4, 0);
+      } else {
+        texel[3] = 255;
+      }
+      break;
+    case texel_rule::none: break;
+  }
+}
+
+// A rule is applied on RGBA bytes, on the way to what GLES holds.
+upload_encodings with_rule(upload_encodings encodings, texel_rule rule) {
+  if (rule == texel_rule::none) return encodings;
+  return {rgba8, encodings.stored, true, rule};
+}
+
+bool apply_texel_rule(working_image& pixels, texel_rule rule) {
   if (!make_writable(pixels)) return false;
   const image_span all = pixels.storage.span();
-  std::uint8_t* const end = all.row(all.height);
-  for (std::uint8_t* pixel = all.pixels; pixel != end; pixel += 4) std::fill_n(pixel + 1, 3, *pixel);
+  for (int y = 0; y < all.height; ++y) {
+    std::uint8_t* const end = all.row(y) + all.row_bytes();
+    for (std::uint8_t* texel = all.row(y); texel != end; texel += 4) apply_to_texels(rule, texel);
+  }
   return true;
 }
 
@@ -84,16 +108,32 @@ bool transfer_upload(working_image& pixels) {
 
 }  // namespace
 
-upload_encodings upload_encodings_of(const image_view& pixels, gles_internal_format internal) {
-  const pixel_encoding given = as_bytes_where_same(pixels.encoding);
-  const GLenum internal_format = uncompressed(internal.internal_format);
+texel_rule texel_rule_of(GLenum internal_format, pixel_encoding stored) {
+  if (internal_format == GL_COMPRESSED_RGBA_S3TC_DXT1_EXT) return texel_rule::one_bit_alpha;
+  const GLenum base = base_format_of(internal_format);
+  if (base == GL_INTENSITY) return texel_rule::red_is_intensity;
+  // The options can have GLES hold all four channels of a texture that has fewer.
+  if (stored != rgba8) return texel_rule::none;
+  if (base == GL_LUMINANCE_ALPHA) return texel_rule::red_is_luminance;
+  return base == GL_RGB ? texel_rule::opaque : texel_rule::none;
+}
+
+upload_encodings upload_encodings_of(const image_view& pixels, GLenum internal_format, gles_internal_format internal) {
+  const GLenum gles_format = uncompressed(internal.internal_format);
   const pixel_encoding of_class = internal_format_upload(internal.format_class);
-  if (given.format != internal_format || given.format != internal.format_class) {
-    return {internal_format_upload(internal_format), of_class};
+  const pixel_encoding given = as_bytes_where_same(pixels.encoding);
+  upload_encodings chosen{internal_format_upload(gles_format), of_class};
+  if (given.format == gles_format && given.format == internal.format_class) {
+    const pixel_encoding first = nearest_gles_encoding(given);
+    chosen = first == given
+                 ? upload_encodings{first, first, false}
+                 : upload_encodings{first, pixels.pixels && first.format == internal.format_class ? first : of_class};
   }
-  const pixel_encoding first = nearest_gles_encoding(given);
-  if (first == given) return {first, first, false};
-  return {first, pixels.pixels && first.format == internal.format_class ? first : of_class};
+  return with_rule(chosen, texel_rule_of(internal_format, chosen.stored));
+}
+
+upload_encodings sub_image_encodings_of(GLenum internal_format, pixel_encoding first, pixel_encoding stored) {
+  return with_rule({first, stored}, texel_rule_of(internal_format, stored));
 }
 
 bool upload_convertible(pixel_encoding given, const upload_encodings& encodings,
@@ -107,8 +147,10 @@ bool upload_convertible(pixel_encoding given, const upload_encodings& encodings,
 }
 
 bool convert_upload(working_image& pixels, const upload_encodings& encodings) {
-  return convert_to(pixels, first_step(encodings)) && convert_to(pixels, encodings.stored) &&
-         (!encodings.intensity || spread_red(pixels));
+  if (encodings.rule == texel_rule::none) {
+    return convert_to(pixels, first_step(encodings)) && convert_to(pixels, encodings.stored);
+  }
+  return convert_to(pixels, rgba8) && apply_texel_rule(pixels, encodings.rule) && convert_to(pixels, encodings.stored);
 }
 
 bool swizzle_texture(working_image& pixels, const upload_encodings& encodings) {
@@ -118,7 +160,15 @@ bool swizzle_texture(working_image& pixels, const upload_encodings& encodings) {
   }
   if (!upload_convertible(pixels.view.encoding, encodings, report_swizzle_error)) return fail(GL_INVALID_ENUM, false);
   const bool transfers = encodings.converts && pixel_transfer_active(*current_state);
-  if (convert_upload(pixels, encodings) && (!transfers || transfer_upload(pixels))) return true;
+  if (encodings.rule == texel_rule::none) {
+    if (convert_upload(pixels, encodings) && (!transfers || transfer_upload(pixels))) return true;
+    return fail(GL_OUT_OF_MEMORY, false);
+  }
+  // Scale and bias act on the colours that the rule then makes into the texture's components.
+  if (convert_to(pixels, rgba8) && (!transfers || transfer_upload(pixels)) &&
+      apply_texel_rule(pixels, encodings.rule) && convert_to(pixels, encodings.stored)) {
+    return true;
+  }
   return fail(GL_OUT_OF_MEMORY, false);
 }
 

@@ -20,17 +20,26 @@ struct working_image {
   }
 };
 
+// What desktop GL makes of a texel that GLES doesn't hold as it is: an intensity takes the red of the pixels, DXT1 with
+// alpha keeps one bit of it, and a luminance-alpha or an RGB texture that GLES holds as RGBA has a luminance and no
+// alpha there.
+enum class texel_rule : std::uint8_t { none, red_is_intensity, one_bit_alpha, red_is_luminance, opaque };
+
 struct upload_encodings {
   pixel_encoding first;   // has the channels and the precision of the internal format
   pixel_encoding stored;  // goes to GLES
   bool converts = true;   // pixel transfer applies to no other uploads
-  bool intensity = false;
+  texel_rule rule = texel_rule::none;
 };
 
-// GLES has no intensity textures: red goes into all four channels.
-inline constexpr upload_encodings intensity_encodings{rgba8, rgba8, true, true};
+// Of the internal format as the application gave it, for a level that GLES holds as `stored`.
+texel_rule texel_rule_of(GLenum internal_format, pixel_encoding stored);
 
-upload_encodings upload_encodings_of(const image_view& pixels, gles_internal_format internal);
+// A rule has the pixels go through RGBA bytes, where it is applied.
+upload_encodings upload_encodings_of(const image_view& pixels, GLenum internal_format, gles_internal_format internal);
+
+// For a sub-image into a level held as `stored`, whose upload first went to `first`.
+upload_encodings sub_image_encodings_of(GLenum internal_format, pixel_encoding first, pixel_encoding stored);
 
 // Whether convert_upload can do it. If not, `report` is told the step that can't be done.
 bool upload_convertible(pixel_encoding given, const upload_encodings& encodings,

@@ -138,11 +138,10 @@ void allocate_automatic_levels(texture_face face) {
 }
 
 upload_encodings sub_image_encodings(const texture_object& texture, int level) {
-  if (texture.fpe_format == texture_format_code::intensity) return intensity_encodings;
   const texture_level& record = texture.levels[level];
   const pixel_encoding stored = record.filled_faces != 0 ? pixel_encoding{record.format, record.type}
                                                          : pixel_encoding{texture.format, texture.type};
-  return {{texture.inform, texture.intype}, stored};
+  return sub_image_encodings_of(texture.given_format, {texture.inform, texture.intype}, stored);
 }
 
 void report_sub_image_error(pixel_encoding /*from*/, pixel_encoding /*to*/) {
@@ -188,9 +187,7 @@ bool tex_image(GLenum target, int level, GLenum internal_format, const image_vie
   if (is_empty(source) || drops_level(texture, level, given) || shrinks_away(given, shrink)) return false;
 
   const gles_internal_format internal = internal_format_to_gles(internal_format, source.encoding);
-  const upload_encodings encodings = fpe_format_of(internal_format) == texture_format_code::intensity
-                                         ? intensity_encodings
-                                         : upload_encodings_of(source, internal);
+  const upload_encodings encodings = upload_encodings_of(source, internal_format, internal);
   working_image pixels{source};
   if (!swizzle_texture(pixels, encodings)) return false;
   if (!shrink_image(pixels, shrink)) return fail(GL_OUT_OF_MEMORY, false);

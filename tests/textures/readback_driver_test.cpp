@@ -86,6 +86,20 @@ TEST(get_tex_image, a_wide_texture_that_must_be_drawn_comes_back_texel_for_texel
   }
 }
 
+// The scene of the base formats holds the driver's answers; the kept copy must give the same.
+TEST(get_tex_image, an_intensity_comes_back_as_red_alone_also_from_the_kept_copy) {
+  for (const int keeps_copy : {0, 1}) {
+    configuration.tex_copy = keeps_copy;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    make_texture(2, 1, GL_RGBA);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_INTENSITY8, 2, 1, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                 std::array<GLubyte, 2>{90, 200}.data());
+    EXPECT_THAT(texture_image(0), ElementsAreArray({90, 0, 0, 255, 200, 0, 0, 255})) << keeps_copy;
+    EXPECT_THAT(texture_image(0, GL_ALPHA, 1), ElementsAreArray({255, 255})) << keeps_copy;
+    EXPECT_THAT(texture_image(0, GL_LUMINANCE_ALPHA, 2), ElementsAreArray({90, 255, 200, 255})) << keeps_copy;
+  }
+}
+
 TEST(get_tex_image, shows_what_was_drawn_and_not_the_kept_copy) {
   configuration.tex_copy = 1;
   make_framebuffer(make_texture(2, 2, GL_RGBA, noise(16).data()));

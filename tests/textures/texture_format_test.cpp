@@ -33,6 +33,12 @@ TEST(texture_format, options_and_pixels_decide_what_gles_gets) {
       {{.no_lum_alpha = 1}, false, 2, rgba8, GL_LUMINANCE_ALPHA, rgba8},
       {{}, false, GL_COMPRESSED_ALPHA, rgba8, GL_COMPRESSED_RGBA, {GL_ALPHA, GL_UNSIGNED_BYTE}},
       {{}, false, GL_INTENSITY, rgb8, GL_RGBA, rgba8},
+      {{}, false, GL_ALPHA12, rgba8, GL_ALPHA, {GL_ALPHA, GL_UNSIGNED_BYTE}},
+      {{}, false, GL_LUMINANCE12, rgba8, GL_LUMINANCE, {GL_LUMINANCE, GL_UNSIGNED_BYTE}},
+      {{}, false, GL_LUMINANCE12_ALPHA12, rgba8, GL_LUMINANCE_ALPHA, {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE}},
+      {{}, false, GL_R3_G3_B2, rgba8, GL_RGB, rgb8},
+      {{}, false, GL_RGB565, rgb565, GL_RGB, rgb8},
+      {{}, false, GL_RGBA12, bgra8, GL_RGBA, rgba8},
   };
   const configuration_record options = configuration;
   const bool bgra = hardware_caps.bgra;
@@ -46,6 +52,32 @@ TEST(texture_format, options_and_pixels_decide_what_gles_gets) {
   }
   configuration = options;
   hardware_caps.bgra = bgra;
+}
+
+TEST(texture_format, every_internal_format_has_one_base_and_others_none) {
+  const std::pair<GLenum, GLenum> cases[] = {
+      {GL_ALPHA4, GL_ALPHA},
+      {GL_COMPRESSED_ALPHA, GL_ALPHA},
+      {GL_LUMINANCE16, GL_LUMINANCE},
+      {GL_COMPRESSED_LUMINANCE, GL_LUMINANCE},
+      {GL_LUMINANCE6_ALPHA2, GL_LUMINANCE_ALPHA},
+      {GL_INTENSITY12, GL_INTENSITY},
+      {GL_COMPRESSED_INTENSITY, GL_INTENSITY},
+      {GL_RGB10, GL_RGB},
+      {GL_COMPRESSED_RGB_S3TC_DXT1_EXT, GL_RGB},
+      {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, GL_RGBA},
+      {GL_RGBA2, GL_RGBA},
+      {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT},
+  };
+  for (const auto& [internal_format, base] : cases)
+    EXPECT_EQ(known_base_format(internal_format), base) << internal_format;
+  for (const GLenum unknown : {0U, 5U, 0x1234U, GLenum{GL_RED}, GLenum{GL_UNSIGNED_BYTE}}) {
+    EXPECT_EQ(known_base_format(unknown), std::nullopt) << unknown;
+    EXPECT_EQ(base_format_of(unknown), GLenum{GL_RGBA});
+  }
+  EXPECT_EQ(fpe_format_of(GL_ALPHA12), texture_format_code::alpha);
+  EXPECT_EQ(fpe_format_of(GL_COMPRESSED_LUMINANCE_ALPHA), texture_format_code::luminance_alpha);
+  EXPECT_EQ(fpe_format_of(GL_RGB565), texture_format_code::rgb);
 }
 
 TEST(texture_format, shrink_modes_halve_on_either_side_of_their_limits) {

@@ -54,7 +54,7 @@ TEST_F(texture_objects, names_never_clash) {
   std::array<GLuint, 12> names{};
   glGenTextures(names.size(), names.data());
   EXPECT_EQ(current_state->texture_map.size(), 16U);
-  for (const GLuint name : names) EXPECT_TRUE(glIsTexture(name));
+  for (const GLuint name : names) EXPECT_TRUE(current_state->texture_map.contains(name));
   EXPECT_FALSE(glIsTexture(0));
 
   glBindTexture(GL_TEXTURE_2D, own);

@@ -51,8 +51,20 @@ TEST_F(texture_upload, the_options_choose_what_gles_holds) {
       {nullptr, GL_RGBA4, rgba8, {255, 0, 0, 255}, rgba4444, host_word(0xF00F)},
       {nullptr, GL_COMPRESSED_ALPHA, rgba8, {1, 2, 3, 4}, {GL_ALPHA, GL_UNSIGNED_BYTE}, {4}},
       {&configuration_record::avoid_24bits, GL_RGB, rgb8, {1, 2, 3}, rgba8, {1, 2, 3, 255}},
-      {&configuration_record::no_lum_alpha, 2, {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE}, {1, 2}, rgba8, {1, 1, 1, 2}}};
+      {&configuration_record::no_lum_alpha, 2, {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE}, {1, 2}, rgba8, {1, 1, 1, 2}},
+      // Only the components of the texture's base format, which take the red of coloured pixels.
+      {nullptr, GL_LUMINANCE12_ALPHA12, rgba8, {1, 2, 3, 4}, {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE}, {1, 4}},
+      {nullptr, GL_INTENSITY4, rgb8, {7, 8, 9}, rgba8, {7, 7, 7, 7}},
+      {nullptr, GL_ALPHA16, bgra8, {1, 2, 3, 4}, {GL_ALPHA, GL_UNSIGNED_BYTE}, {4}},
+      {&configuration_record::no_lum_alpha, GL_LUMINANCE8_ALPHA8, bgra8, {1, 2, 3, 4}, rgba8, {3, 3, 3, 4}},
+      {&configuration_record::avoid_24bits, GL_RGB12, rgba8, {1, 2, 3, 4}, rgba8, {1, 2, 3, 255}},
+      // DXT1 keeps one bit of alpha, and no colour where it is clear.
+      {nullptr, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, rgba8, {9, 8, 7, 127}, rgba8, {0, 0, 0, 0}},
+      {nullptr, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, rgba8, {9, 8, 7, 128}, rgba8, {9, 8, 7, 255}}};
+  const configuration_record defaults = configuration;
   for (const auto& [option, internal_format, given, pixel, stored, expected] : cases) {
+    SCOPED_TRACE(internal_format);
+    configuration = defaults;
     if (option != nullptr) configuration.*option = 1;
     glTexImage2D(GL_TEXTURE_2D, 0, internal_format, 1, 1, 0, given.format, given.type, pixel.data());
     EXPECT_EQ(in_gles().levels[0].encoding, stored);
