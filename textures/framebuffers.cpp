@@ -73,13 +73,13 @@ void query_window_attachment(GLenum attachment, GLenum pname, GLint* params) {
   if (*buffer == window_buffer::depth && gles_integer(GL_DEPTH_BITS) == 0) buffer = window_buffer::none;
   if (*buffer == window_buffer::stencil && gles_integer(GL_STENCIL_BITS) == 0) buffer = window_buffer::none;
 
+  // The window's buffers are no objects, so they have no name to ask for. Of a buffer that the window lacks only the
+  // type can be asked.
   std::optional<GLint> answer;
   if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) {
     answer = *buffer == window_buffer::none ? GL_NONE : GL_FRAMEBUFFER_DEFAULT;
-  } else if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME) {
-    answer = 0;
-  } else if (*buffer == window_buffer::none) {
-    return set_error(GL_INVALID_OPERATION);  // there is nothing to describe
+  } else if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME || *buffer == window_buffer::none) {
+    return set_error(GL_INVALID_ENUM);
   } else if (pname == GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE) {
     answer = *buffer == window_buffer::stencil ? GL_INDEX : GL_UNSIGNED_NORMALIZED;
   } else if (pname == GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING) {
