@@ -381,3 +381,85 @@ SCENE(luminance_is_red_in_read_backs_and_a_sum_in_read_pixels) {
     }
   }
 }
+
+namespace {
+
+// The colours along the inner edges of a rectangle of the window, which the picture alone would forgive.
+void report_edges(int x0, int y0, int x1, int y1) {
+  const auto report_pixel = [](int x, int y) {
+    std::array<GLfloat, 4> color{};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_FLOAT, color.data());
+    report_numbers(color, 2.5 / 255);
+  };
+  for (const int x : {x0, (x0 + x1) / 2, x1 - 1}) {
+    for (const int y : {y0, (y0 + y1) / 2, y1 - 1}) report_pixel(x, y);
+  }
+}
+
+// A 45 x 79 image: green, with a red column and a blue row one texel inside its far edges, and noise at the middle.
+// In the window, whose size the layer can't know, they go on beyond the image as its edges would.
+void draw_blit_source() {
+  use_pixel_coordinates();
+  glClearColor(0, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColor3f(1, 0, 0);
+  draw_box(43, 0, 1, 128);
+  glColor3f(0, 0, 1);
+  draw_box(0, 77, 128, 1);
+  draw_noise(15, 30, 12, 10);
+}
+
+struct blit_case {
+  std::array<int, 4> from;
+  std::array<int, 4> to;
+  GLenum filter;
+};
+
+// Each blit by its source rectangle, its destination and filter. Some are flipped, some shrink, some start inside.
+const blit_case blits_of_every_kind[] = {
+    {{0, 0, 45, 79}, {0, 0, 62, 50}, GL_LINEAR},        {{10, 25, 44, 78}, {64, 0, 128, 50}, GL_LINEAR},
+    {{45, 79, 0, 0}, {0, 52, 40, 128}, GL_LINEAR},      {{0, 0, 45, 79}, {42, 52, 62, 70}, GL_LINEAR},
+    {{13, 28, 30, 42}, {64, 52, 128, 100}, GL_NEAREST}, {{40, 70, 45, 79}, {128, 102, 64, 128}, GL_LINEAR},
+};
+
+// Within the window the blits keep clear of the image that they read.
+const blit_case blits_beside_the_image[] = {
+    {{0, 0, 45, 79}, {46, 0, 128, 60}, GL_LINEAR},
+    {{45, 79, 10, 25}, {128, 62, 46, 128}, GL_LINEAR},
+    {{0, 0, 45, 79}, {2, 82, 22, 126}, GL_LINEAR},
+    {{30, 60, 45, 79}, {24, 82, 44, 126}, GL_NEAREST},
+};
+
+template <std::size_t count>
+void blit_every_way(GLuint source_framebuffer, const blit_case (&cases)[count]) {
+  for (const auto& [from, to, filter] : cases) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source_framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    blit(from, to, filter);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    report_edges(std::min(to[0], to[2]), std::min(to[1], to[3]), std::max(to[0], to[2]), std::max(to[1], to[3]));
+  }
+}
+
+const bool linear_blits = add_scenes({
+    {"blits_filter_within_the_image_of_a_renderbuffer",
+     [] {
+       const GLuint framebuffer = make_framebuffer(0);
+       attach_renderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, 45, 79);
+       draw_blit_source();
+       blit_every_way(framebuffer, blits_of_every_kind);
+     }},
+    {"blits_filter_within_the_image_of_a_texture",
+     [] {
+       const GLuint framebuffer = make_framebuffer(make_texture(45, 79));
+       draw_blit_source();
+       blit_every_way(framebuffer, blits_of_every_kind);
+     }},
+    {"blits_filter_within_the_window",
+     [] {
+       draw_blit_source();
+       blit_every_way(0, blits_beside_the_image);
+     }},
+});
+
+}  // namespace
