@@ -1,6 +1,7 @@
 // glBlitFramebuffer, for colour only: the source is drawn as a texture.
 #include "geometry/recording.h"
 #include "textures/blit.h"
+#include "textures/framebuffer_channels.h"
 #include "textures/framebuffers.h"
 #include "textures/image_texture.h"
 #include "textures/read_pixels.h"
@@ -44,6 +45,7 @@ struct surface {
   int width = 0;
   int height = 0;
   blit_source image{};  // no texture if the colours are in none
+  GLenum base_format = GL_RGBA;
 
   // Beyond the image GLES would sample the padding of its allocation, where desktop GL clamps at the image's edge.
   bool is_padded() const { return image.tex_width > width || image.tex_height > height; }
@@ -69,6 +71,7 @@ std::optional<blit_source> copy_of(const source_span& columns, const source_span
       read_framebuffer_image(copied_columns.start, copied_rows.start, copied_columns.length, copied_rows.length);
   if (pixels && linear) pixels = with_edges_repeated(pixels->view());
   if (!pixels) return std::nullopt;
+  map_pixels(pixels->span(), sampled_mapping(from.base_format));
   fill_image_texture(copy, pixels->view());
   blit_source source = whole_image_of(copy);
   source.part.x = static_cast<float>(columns.start - copied_columns.start);
@@ -111,7 +114,10 @@ surface surface_of(GLenum target, double reach_x, double reach_y) {
 }
 
 void blit_colors(const blit_axis& x, const blit_axis& y, GLenum filter) {
-  const surface from = surface_of(GL_READ_FRAMEBUFFER, std::max(x.source0, x.source1), std::max(y.source0, y.source1));
+  surface from = surface_of(GL_READ_FRAMEBUFFER, std::max(x.source0, x.source1), std::max(y.source0, y.source1));
+  fbo_read_bind();
+  from.base_format = attached_color_base(current_state->read_framebuffer);
+  fbo_read_restore();
   const surface to = surface_of(GL_DRAW_FRAMEBUFFER, std::max(x.destination0, x.destination1),
                                 std::max(y.destination0, y.destination1));
   const source_span columns(x, from.width);
@@ -129,6 +135,7 @@ void blit_colors(const blit_axis& x, const blit_axis& y, GLenum filter) {
     if (!copied) return set_error(GL_OUT_OF_MEMORY);
     source = *copied;
   } else {
+    source.mapping = sampled_mapping(from.base_format);
     source.part.x = as_float(columns.start);
     source.part.y = as_float(rows.start);
   }

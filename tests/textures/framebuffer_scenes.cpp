@@ -463,3 +463,125 @@ const bool linear_blits = add_scenes({
 });
 
 }  // namespace
+
+namespace {
+
+// Colour attachments of fewer channels than RGBA, with 8 bits or more, so that their steps are the same everywhere.
+constexpr std::array reduced_formats{GL_ALPHA,      GL_ALPHA8,      GL_ALPHA16,         GL_LUMINANCE,
+                                     GL_LUMINANCE8, GL_LUMINANCE16, GL_LUMINANCE_ALPHA, GL_LUMINANCE8_ALPHA8,
+                                     GL_INTENSITY,  GL_INTENSITY8,  GL_INTENSITY16,     GL_LUMINANCE12_ALPHA12};
+
+void report_color_bits(GLenum color_pname, GLenum alpha_pname, void (*get)(GLenum, GLint*)) {
+  for (const GLenum pname : {color_pname, alpha_pname}) {
+    GLint bits = -1;
+    get(pname, &bits);
+    report_number(bits > 0);
+  }
+}
+
+// Whether the colour attachment tells of red and of alpha bits.
+void report_attachment_bits() {
+  report_color_bits(GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                    [](GLenum pname, GLint* bits) {
+                      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, pname, bits);
+                    });
+}
+
+void report_color_at(int x, int y) {
+  std::array<GLfloat, 4> color{};
+  glReadPixels(x, y, 1, 1, GL_RGBA, GL_FLOAT, color.data());
+  report_numbers(color, 1.5 / 255);
+  for (const GLenum format : {GL_LUMINANCE, GL_ALPHA}) {
+    GLfloat value = 0;
+    glReadPixels(x, y, 1, 1, format, GL_FLOAT, &value);
+    report_number(value, 1.5 / 255);
+  }
+}
+
+// A colour whose channels all differ over the left half of a 16 x 16 framebuffer, and the same blended over the
+// lower half. What was there before shows in the upper right.
+void draw_into_reduced_attachment() {
+  use_pixel_coordinates(16, 16);
+  glColor4f(0.75F, 0.5F, 0.25F, 0.2F);
+  draw_box(0, 0, 8, 16);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  draw_box(0, 0, 16, 4);
+  glDisable(GL_BLEND);
+}
+
+struct rendered_texture {
+  GLuint texture;
+  GLuint framebuffer;
+};
+
+std::vector<rendered_texture> make_reduced_textures() {
+  std::vector<rendered_texture> made;
+  for (const GLenum format : reduced_formats) {
+    const GLuint texture = make_texture(1, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 noise(16 * 16 * 4).data());
+    made.push_back({texture, make_framebuffer(texture)});
+    report_number(glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    report_attachment_bits();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return made;
+}
+
+// Each texture is drawn into, and then drawn as a tile of the window, where it shows as it is sampled.
+void draw_reduced_textures(const std::vector<rendered_texture>& textures, bool reports) {
+  int tile = 0;
+  for (const auto& [texture, framebuffer] : textures) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    draw_into_reduced_attachment();
+    if (reports) {
+      for (const auto& [x, y] : {std::pair{2, 8}, {12, 2}, {12, 12}}) report_color_at(x, y);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    use_pixel_coordinates();
+    draw_textured_box(texture, tile % 4 * 32.0F, tile / 4 * 32.0F, 32, 32);
+    ++tile;
+  }
+}
+
+const bool reduced_textures = add_scenes({
+    {"luminance_alpha_and_intensity_attachments_read_back_as_such",
+     [] { draw_reduced_textures(make_reduced_textures(), true); }},
+    {"luminance_alpha_and_intensity_attachments_are_drawn_into_in_batch_mode",
+     [] {
+       const std::vector<rendered_texture> textures = make_reduced_textures();
+       glHint(GL_BATCH_HINT_TARNO, GL_TRUE);
+       glGetError();  // desktop GL has no such hint
+       draw_reduced_textures(textures, false);
+       glHint(GL_BATCH_HINT_TARNO, GL_FALSE);
+       glGetError();
+     }},
+});
+
+}  // namespace
+
+SCENE(luminance_alpha_and_intensity_renderbuffers_read_back_as_such) {
+  int tile = 0;
+  for (const GLenum format : reduced_formats) {
+    const GLuint framebuffer = make_framebuffer(0);
+    const GLuint renderbuffer = attach_renderbuffer(GL_COLOR_ATTACHMENT0, format, 16, 16);
+    report_internal_format(renderbuffer);
+    report_color_bits(GL_RENDERBUFFER_RED_SIZE, GL_RENDERBUFFER_ALPHA_SIZE,
+                      [](GLenum pname, GLint* bits) { glGetRenderbufferParameteriv(GL_RENDERBUFFER, pname, bits); });
+    report_attachment_bits();
+    report_number(glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    glClearColor(0.1F, 0.9F, 0.3F, 0.6F);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw_into_reduced_attachment();
+    for (const auto& [x, y] : {std::pair{2, 8}, {12, 2}, {12, 12}}) report_color_at(x, y);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const int x = tile % 4 * 32;
+    const int y = tile / 4 * 32;
+    blit({0, 0, 16, 16}, {x, y, x + 32, y + 32});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &renderbuffer);
+    ++tile;
+  }
+}
