@@ -71,7 +71,6 @@ std::optional<blit_source> copy_of(const source_span& columns, const source_span
       read_framebuffer_image(copied_columns.start, copied_rows.start, copied_columns.length, copied_rows.length);
   if (pixels && linear) pixels = with_edges_repeated(pixels->view());
   if (!pixels) return std::nullopt;
-  map_pixels(pixels->span(), sampled_mapping(from.base_format));
   fill_image_texture(copy, pixels->view());
   blit_source source = whole_image_of(copy);
   source.part.x = static_cast<float>(columns.start - copied_columns.start);

@@ -58,10 +58,15 @@ std::optional<image> gles_read_image(int x, int y, int width, int height, pixel_
 }
 
 std::optional<image> read_framebuffer_image(int x, int y, int width, int height, pixel_encoding encoding) {
+  return read_framebuffer_image(x, y, width, height, encoding, sampled_mapping);
+}
+
+std::optional<image> read_framebuffer_image(int x, int y, int width, int height, pixel_encoding encoding,
+                                            const color_mapping* (*mapping_of)(GLenum base_format)) {
   fbo_read_bind();
   const scope_exit restore(fbo_read_restore);
   std::optional<image> pixels = gles_read_image(x, y, width, height, encoding);
-  if (pixels) map_pixels(pixels->span(), read_mapping(attached_color_base(current_state->read_framebuffer)));
+  if (pixels) map_pixels(pixels->span(), mapping_of(attached_color_base(current_state->read_framebuffer)));
   return pixels;
 }
 
@@ -87,7 +92,7 @@ extern "C" void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GL
     gles_read_pixels(x, y, *destination);
     return map_pixels(*destination, read_mapping(attached_color_base(current_state->read_framebuffer)));
   }
-  const std::optional<image> read = read_framebuffer_image(x, y, width, height, read_as);
+  const std::optional<image> read = read_framebuffer_image(x, y, width, height, read_as, read_mapping);
   if (!read) return set_error(GL_OUT_OF_MEMORY);
   if (read_as == wanted) return copy_pixels(read->view(), *destination);
   pixel_convert(read->view(), *destination, *current_state, luminance_rule::sum);

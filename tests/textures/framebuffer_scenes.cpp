@@ -1,3 +1,4 @@
+#include "tests/shaders/test_programs.h"
 #include "tests/support/scene.h"
 #include "tests/textures/drawing_helpers.h"
 
@@ -529,18 +530,29 @@ std::vector<rendered_texture> make_reduced_textures() {
   return made;
 }
 
-// Each texture is drawn into, and then drawn as a tile of the window, where it shows as it is sampled.
-void draw_reduced_textures(const std::vector<rendered_texture>& textures, bool reports) {
+// Each texture is drawn into, and then shows in three rows of tiles in the window: drawn as it is sampled, blitted,
+// and copied into an RGBA texture.
+void draw_reduced_textures(const std::vector<rendered_texture>& textures, bool reports, GLuint program = 0) {
+  const GLuint copy = make_texture(16, 16);
   int tile = 0;
   for (const auto& [texture, framebuffer] : textures) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glUseProgram(program);
     draw_into_reduced_attachment();
+    glUseProgram(0);
     if (reports) {
       for (const auto& [x, y] : {std::pair{2, 8}, {12, 2}, {12, 12}}) report_color_at(x, y);
     }
+    glBindTexture(GL_TEXTURE_2D, copy);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, 16, 16);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const int x = tile % 8 * 16;
+    const int y = tile / 8 * 16;
+    blit({0, 0, 16, 16}, {x, y + 32, x + 16, y + 48});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     use_pixel_coordinates();
-    draw_textured_box(texture, tile % 4 * 32.0F, tile / 4 * 32.0F, 32, 32);
+    draw_textured_box(texture, static_cast<float>(x), static_cast<float>(y), 16, 16);
+    draw_textured_box(copy, static_cast<float>(x), y + 64.0F, 16, 16);
     ++tile;
   }
 }
@@ -556,6 +568,12 @@ const bool reduced_textures = add_scenes({
        draw_reduced_textures(textures, false);
        glHint(GL_BATCH_HINT_TARNO, GL_FALSE);
        glGetError();
+     }},
+    {"luminance_alpha_and_intensity_attachments_are_drawn_into_by_a_program",
+     [] {
+       const GLuint program = make_program("void main() { gl_Position = ftransform(); gl_FrontColor = gl_Color; }",
+                                           "void main() { gl_FragColor = gl_Color.gbra; }");
+       draw_reduced_textures(make_reduced_textures(), true, program);
      }},
 });
 
