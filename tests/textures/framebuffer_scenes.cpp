@@ -1,3 +1,5 @@
+#include <span>
+
 #include "tests/shaders/test_programs.h"
 #include "tests/support/scene.h"
 #include "tests/textures/drawing_helpers.h"
@@ -468,9 +470,10 @@ const bool linear_blits = add_scenes({
 namespace {
 
 // Colour attachments of fewer channels than RGBA, with 8 bits or more, so that their steps are the same everywhere.
-constexpr std::array reduced_formats{GL_ALPHA,      GL_ALPHA8,      GL_ALPHA16,         GL_LUMINANCE,
-                                     GL_LUMINANCE8, GL_LUMINANCE16, GL_LUMINANCE_ALPHA, GL_LUMINANCE8_ALPHA8,
-                                     GL_INTENSITY,  GL_INTENSITY8,  GL_INTENSITY16,     GL_LUMINANCE12_ALPHA12};
+constexpr std::array<GLenum, 12> reduced_formats{
+    GL_ALPHA,      GL_ALPHA8,      GL_ALPHA16,         GL_LUMINANCE,
+    GL_LUMINANCE8, GL_LUMINANCE16, GL_LUMINANCE_ALPHA, GL_LUMINANCE8_ALPHA8,
+    GL_INTENSITY,  GL_INTENSITY8,  GL_INTENSITY16,     GL_LUMINANCE12_ALPHA12};
 
 void report_color_bits(GLenum color_pname, GLenum alpha_pname, void (*get)(GLenum, GLint*)) {
   for (const GLenum pname : {color_pname, alpha_pname}) {
@@ -516,9 +519,9 @@ struct rendered_texture {
   GLuint framebuffer;
 };
 
-std::vector<rendered_texture> make_reduced_textures() {
+std::vector<rendered_texture> make_reduced_textures(std::span<const GLenum> formats = reduced_formats) {
   std::vector<rendered_texture> made;
-  for (const GLenum format : reduced_formats) {
+  for (const GLenum format : formats) {
     const GLuint texture = make_texture(1, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  noise(16 * 16 * 4).data());
@@ -578,6 +581,23 @@ const bool reduced_textures = add_scenes({
 });
 
 }  // namespace
+
+// GLES holds them in other formats once they are drawn into, which the uploads that follow must meet.
+SCENE(luminance_alpha_and_intensity_attachments_take_sub_images_after_drawing) {
+  constexpr std::array<GLenum, 8> formats{GL_ALPHA,      GL_ALPHA8,          GL_LUMINANCE,
+                                          GL_LUMINANCE8, GL_LUMINANCE_ALPHA, GL_LUMINANCE8_ALPHA8,
+                                          GL_INTENSITY,  GL_INTENSITY8};
+  const std::vector<rendered_texture> textures = make_reduced_textures(formats);
+  draw_reduced_textures(textures, false);
+  int tile = 0;
+  for (const auto& [texture, framebuffer] : textures) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 8, 8, 8, 8, GL_LUMINANCE, GL_UNSIGNED_BYTE, noise(8 * 8).data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 8, 8, 4, GL_RGBA, GL_UNSIGNED_BYTE, noise(8 * 4 * 4).data());
+    draw_textured_box(texture, tile % 8 * 16.0F, tile / 8 * 16.0F + 96, 16, 16);
+    ++tile;
+  }
+}
 
 SCENE(luminance_alpha_and_intensity_renderbuffers_read_back_as_such) {
   int tile = 0;
