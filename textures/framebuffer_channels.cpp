@@ -30,28 +30,14 @@ constexpr std::array<float, 4> only_red{1, 0, 0, 0};
 constexpr std::array<float, 4> only_alpha{0, 0, 0, 1};
 constexpr std::array<float, 4> opaque_black{0, 0, 0, 1};
 
+constexpr color_mapping alpha_alone = mapping_of({{alpha, only_alpha}});
 constexpr color_mapping read_as_luminance = mapping_of({{red, only_red}}, opaque_black);
-constexpr color_mapping read_as_alpha = mapping_of({{alpha, only_alpha}});
 constexpr color_mapping read_as_luminance_alpha = mapping_of({{red, only_red}, {alpha, only_alpha}});
 
 // As GLES samples a texture of the format.
 constexpr color_mapping sampled_as_luminance = mapping_of({{red, {1, 1, 1, 0}}}, opaque_black);
 constexpr color_mapping sampled_as_luminance_alpha = mapping_of({{red, {1, 1, 1, 0}}, {alpha, only_alpha}});
 constexpr color_mapping sampled_as_intensity = mapping_of({{red, {1, 1, 1, 1}}});
-
-}  // namespace
-
-const color_mapping* sampled_mapping(GLenum base_format) {
-  switch (base_format) {
-    case GL_LUMINANCE: return &sampled_as_luminance;
-    case GL_ALPHA: return &read_as_alpha;
-    case GL_LUMINANCE_ALPHA: return &sampled_as_luminance_alpha;
-    case GL_INTENSITY: return &sampled_as_intensity;
-    default: return nullptr;
-  }
-}
-
-namespace {
 
 const texture_object* attached_texture(GLuint framebuffer) {
   const std::optional<fbo_attachment> record = fbo_find_attachment(framebuffer);
@@ -94,6 +80,16 @@ void draw_whole(GLuint texture, int width, int height, const color_mapping* mapp
 
 }  // namespace
 
+const color_mapping* sampled_mapping(GLenum base_format) {
+  switch (base_format) {
+    case GL_LUMINANCE: return &sampled_as_luminance;
+    case GL_ALPHA: return &alpha_alone;
+    case GL_LUMINANCE_ALPHA: return &sampled_as_luminance_alpha;
+    case GL_INTENSITY: return &sampled_as_intensity;
+    default: return nullptr;
+  }
+}
+
 bool has_reduced_channels(GLenum base_format) { return sampled_mapping(base_format) != nullptr; }
 
 GLenum attached_color_base(GLuint framebuffer) {
@@ -111,7 +107,7 @@ const color_mapping* read_mapping(GLenum base_format) {
   switch (base_format) {
     case GL_LUMINANCE:
     case GL_INTENSITY: return &read_as_luminance;
-    case GL_ALPHA: return &read_as_alpha;
+    case GL_ALPHA: return &alpha_alone;
     case GL_LUMINANCE_ALPHA: return &read_as_luminance_alpha;
     default: return nullptr;
   }
@@ -142,10 +138,12 @@ void settle_drawn_channels(GLuint framebuffer) {
   const color_mapping* mapping = sampled_mapping(base_format_of(texture->given_format));
   if (mapping == nullptr) return;
 
-  // The image can't be sampled while it is drawn to, so a copy of it is drawn back.
+  // The image can't be sampled while it is drawn to, so a copy of it is drawn back. Nothing was drawn into a
+  // framebuffer that is incomplete, and GLES would only answer the copy with an error that isn't the application's.
+  gles_bind_framebuffer(framebuffer);
+  if (gles_framebuffer_status() != GL_FRAMEBUFFER_COMPLETE) return fbo_rebind();
   const GLuint copy = create_rgba_texture(texture->nwidth, texture->nheight);
   static constinit gles_slot<decltype(glCopyTexSubImage2D)> gles_copy{"glCopyTexSubImage2D"};
-  gles_bind_framebuffer(framebuffer);
   {
     const scoped_gles_texture bound(copy);
     gles_copy(GL_TEXTURE_2D, 0, 0, 0, 0, 0, texture->nwidth, texture->nheight);
