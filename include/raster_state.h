@@ -57,6 +57,10 @@ struct blit_record {
   GLuint fragment_shader_alpha = 0;
   GLuint program = 0;
   GLuint program_alpha = 0;
+  GLuint fragment_shader_mapped = 0;  // with the plain vertex shader
+  GLuint program_mapped = 0;
+  GLint mapping_location = -1;  // of the mapped program
+  GLint mapping_offset_location = -1;
   GLint drop_alpha_location = -1;    // of the alpha program, whose uniforms start as 0
   bool alpha_dropped = false;        // as that uniform has it
   std::array<float, 8> positions{};  // GLES goes on pointing at these after a blit

@@ -81,7 +81,20 @@ void drop_alpha(blit_record& blit, bool dropped) {
   if (std::exchange(blit.alpha_dropped, dropped) != dropped) gles(blit.drop_alpha_location, dropped ? 1.0F : 0.0F);
 }
 
-void blit_texture_shader(const blit_quad& quad, blit_mode mode) {
+// The mapped program is current.
+void set_mapping(const blit_record& blit, const color_mapping& mapping) {
+  static constinit gles_slot<decltype(glUniformMatrix4fv)> gles_matrix{"glUniformMatrix4fv", silent};
+  static constinit gles_slot<decltype(glUniform4fv)> gles_vector{"glUniform4fv", silent};
+  gles_matrix(blit.mapping_location, 1, GL_FALSE, mapping.matrix.data());
+  gles_vector(blit.mapping_offset_location, 1, mapping.offset.data());
+}
+
+GLuint program_for(const blit_record& blit, blit_mode mode, const color_mapping* mapping) {
+  if (is_bitmap(mode)) return blit.program_alpha;
+  return mapping != nullptr ? blit.program_mapped : blit.program;
+}
+
+void blit_texture_shader(const blit_quad& quad, blit_mode mode, const color_mapping* mapping) {
   std::optional<blit_record>& blit = current_state->blit;
   if (!blit) blit = build_blit_programs();
   if (!blit) return;
@@ -90,9 +103,9 @@ void blit_texture_shader(const blit_quad& quad, blit_mode mode) {
   const scoped_gles_capability blend(GL_BLEND, blend_on, blend_on && mode == blit_mode::image);
   blit->positions = quad.positions;
   blit->texcoords = quad.texcoords;
-  blit_use_program(is_bitmap(mode) ? blit->program_alpha : blit->program, blit->positions.data(),
-                   blit->texcoords.data());
+  blit_use_program(program_for(*blit, mode, mapping), blit->positions.data(), blit->texcoords.data());
   if (is_bitmap(mode)) drop_alpha(*blit, mode == blit_mode::bitmap_alpha_zero);
+  if (!is_bitmap(mode) && mapping != nullptr) set_mapping(*blit, *mapping);
   draw_quad();
 }
 
@@ -149,7 +162,7 @@ void blit_texture_fixed(const blit_quad& quad, blit_mode mode) {
   set_fixed_coloring(state.texenv[0].mode, state.current_color, state.alpha_func, state.alpha_ref);
 }
 
-void draw_past_the_masks(const blit_quad& quad, blit_mode mode) {
+void draw_past_the_masks(const blit_quad& quad, blit_mode mode, const color_mapping* mapping) {
   static constinit gles_slot<decltype(glColorMask)> gles_color_mask{"glColorMask"};
   const std::array<bool, 4>& mask = current_state->color_mask;
   const bool is_copy = mode == blit_mode::opaque;
@@ -159,7 +172,11 @@ void draw_past_the_masks(const blit_quad& quad, blit_mode mode) {
   const scoped_gles_capability stencil_test(GL_STENCIL_TEST, is_copy && gles_is_enabled(GL_STENCIL_TEST), false);
   if (opens_mask) gles_color_mask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   if (keeps_alpha) gles_color_mask(mask[0], mask[1], mask[2], GL_FALSE);
-  (on_gles1() ? blit_texture_fixed : blit_texture_shader)(quad, mode);
+  if (on_gles1()) {
+    blit_texture_fixed(quad, mode);
+  } else {
+    blit_texture_shader(quad, mode, mapping);
+  }
   if (opens_mask || keeps_alpha) gles_color_mask(mask[0], mask[1], mask[2], mask[3]);
 }
 
@@ -197,7 +214,7 @@ void blit_texture(const blit_source& source, blit_mode mode, const blit_destinat
   const scoped_gles_capability depth_test(GL_DEPTH_TEST, state.enable_flags.depth_test, false);
   const scoped_gles_capability culling(GL_CULL_FACE, state.enable_flags.cull_face, false);
   if (has_target) gles_viewport(0, 0, width, height);
-  draw_past_the_masks(*quad, mode);
+  draw_past_the_masks(*quad, mode, source.mapping);
   if (has_target) viewport_reapply();
 }
 

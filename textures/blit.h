@@ -27,6 +27,12 @@ struct blit_rectangle {
   float height = 0;
 };
 
+// What a texel is drawn as: each channel a sum of the texel's channels, and a constant.
+struct color_mapping {
+  std::array<float, 16> matrix{};  // column by column: the first four are what red adds to red, green, blue, alpha
+  std::array<float, 4> offset{};
+};
+
 struct blit_source {
   GLuint texture = 0;  // a GLES name
   int tex_width = 0;   // as allocated
@@ -34,6 +40,7 @@ struct blit_source {
   blit_rectangle part{};
   GLenum filter = 0;             // to be used in place of the texture's own filters and wraps; 0 keeps those
   bool default_texture = false;  // texture 0 holds the image of a default texture, rather than no image at all
+  const color_mapping* mapping = nullptr;  // on GLES 2.0 only, and in an opaque copy; none draws the texels as they are
 };
 
 struct blit_destination {

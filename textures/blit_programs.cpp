@@ -39,6 +39,16 @@ constexpr const char* alpha_fragment_text =
     "gl_FragColor = vec4(p.rgb, p.a * (1.0 - uDropAlpha));  \n"
     "}                                                      \n";
 
+// Each channel drawn is a sum of the texel's channels and a constant.
+constexpr const char* mapped_fragment_text =
+    "uniform sampler2D uTex;                                \n"
+    "uniform mediump mat4 uMapping;                         \n"
+    "uniform mediump vec4 uMappingOffset;                   \n"
+    "varying mediump vec2 vTexCoord;                        \n"
+    "void main(){                                           \n"
+    "gl_FragColor = uMapping * texture2D(uTex, vTexCoord) + uMappingOffset;\n"
+    "}                                                      \n";
+
 struct blit_shader {
   GLuint blit_record::*name;
   GLenum stage;
@@ -47,12 +57,14 @@ struct blit_shader {
   const char* description;
 };
 
-constexpr std::array<blit_shader, 4> blit_shaders{{
+constexpr std::array<blit_shader, 5> blit_shaders{{
     {&blit_record::fragment_shader, GL_FRAGMENT_SHADER, plain_version, plain_fragment_text, "fragment"},
     {&blit_record::fragment_shader_alpha, GL_FRAGMENT_SHADER, alpha_version, alpha_fragment_text,
      "with alpha fragment"},
     {&blit_record::vertex_shader, GL_VERTEX_SHADER, plain_version, vertex_text, "vertex"},
     {&blit_record::vertex_shader_alpha, GL_VERTEX_SHADER, alpha_version, vertex_text, "with alpha vertex"},
+    {&blit_record::fragment_shader_mapped, GL_FRAGMENT_SHADER, plain_version, mapped_fragment_text,
+     "with mapped colours fragment"},
 }};
 
 bool compile(const blit_shader& shader, GLuint& name) {
@@ -117,6 +129,7 @@ void delete_objects(const blit_record& record) {
   static constinit gles_slot<decltype(glDeleteShader)> gles_delete_shader{"glDeleteShader", silent};
   gles_delete_program(record.program);  // GLES ignores the name 0
   gles_delete_program(record.program_alpha);
+  gles_delete_program(record.program_mapped);
   for (const blit_shader& shader : blit_shaders) gles_delete_shader(record.*shader.name);
 }
 
@@ -127,8 +140,11 @@ std::optional<blit_record> build_blit_programs() {
   const auto compiles = [&](const blit_shader& shader) { return compile(shader, record.*shader.name); };
   if (std::all_of(blit_shaders.begin(), blit_shaders.end(), compiles) &&
       link(record.fragment_shader, record.vertex_shader, record.program) &&
-      link(record.fragment_shader_alpha, record.vertex_shader_alpha, record.program_alpha)) {
+      link(record.fragment_shader_alpha, record.vertex_shader_alpha, record.program_alpha) &&
+      link(record.fragment_shader_mapped, record.vertex_shader, record.program_mapped)) {
     record.drop_alpha_location = gles_locate(record.program_alpha, "uDropAlpha");
+    record.mapping_location = gles_locate(record.program_mapped, "uMapping");
+    record.mapping_offset_location = gles_locate(record.program_mapped, "uMappingOffset");
     return record;
   }
   delete_objects(record);

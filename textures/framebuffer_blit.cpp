@@ -1,6 +1,7 @@
 // glBlitFramebuffer, for colour only: the source is drawn as a texture.
 #include "geometry/recording.h"
 #include "textures/blit.h"
+#include "textures/framebuffer_channels.h"
 #include "textures/framebuffers.h"
 #include "textures/image_texture.h"
 #include "textures/read_pixels.h"
@@ -28,6 +29,14 @@ struct source_span {
       : start(truncate_to(std::clamp<double>(std::min(axis.source0, axis.source1), 0, side))),
         length(truncate_to(std::clamp<double>(std::max(axis.source0, axis.source1), 0, side)) - start) {}
 
+  source_span(int span_start, int span_length) : start(span_start), length(span_length) {}
+
+  // With the texel on either side that a linear filter reaches as well, as far as the image goes.
+  source_span widened(int side) const {
+    const int first = std::max(start - 1, 0);
+    return {first, std::min(start + length + 1, side) - first};
+  }
+
   int start;
   int length;
 };
@@ -36,7 +45,38 @@ struct surface {
   int width = 0;
   int height = 0;
   blit_source image{};  // no texture if the colours are in none
+  GLenum base_format = GL_RGBA;
+
+  // Beyond the image GLES would sample the padding of its allocation, where desktop GL clamps at the image's edge.
+  bool is_padded() const { return image.tex_width > width || image.tex_height > height; }
 };
+
+// The last column and row once more, so that filtering towards the padding of the texture takes the edge.
+std::optional<image> with_edges_repeated(const image_view& pixels) {
+  std::optional<image> repeated = image::allocate(pixels.width + 1, pixels.height + 1, pixels.encoding);
+  if (!repeated) return std::nullopt;
+  const image_span all = repeated->span();
+  copy_pixels(pixels, all.part(0, 0, pixels.width, pixels.height));
+  copy_pixels(all.part(pixels.width - 1, 0, 1, pixels.height), all.part(pixels.width, 0, 1, pixels.height));
+  copy_pixels(all.part(0, pixels.height - 1, all.width, 1), all.part(0, pixels.height, all.width, 1));
+  return repeated;
+}
+
+// The rectangle of the read framebuffer, in a texture of the layer's own. The filter may need the texels around it.
+std::optional<blit_source> copy_of(const source_span& columns, const source_span& rows, const surface& from,
+                                   bool linear, image_texture& copy) {
+  const source_span copied_columns = linear ? columns.widened(from.width) : columns;
+  const source_span copied_rows = linear ? rows.widened(from.height) : rows;
+  std::optional<image> pixels =
+      read_framebuffer_image(copied_columns.start, copied_rows.start, copied_columns.length, copied_rows.length);
+  if (pixels && linear) pixels = with_edges_repeated(pixels->view());
+  if (!pixels) return std::nullopt;
+  fill_image_texture(copy, pixels->view());
+  blit_source source = whole_image_of(copy);
+  source.part.x = static_cast<float>(columns.start - copied_columns.start);
+  source.part.y = static_cast<float>(rows.start - copied_rows.start);
+  return source;
+}
 
 surface renderbuffer_surface(GLenum target) {
   const auto attachment_parameter = [&](GLenum pname) {
@@ -73,7 +113,10 @@ surface surface_of(GLenum target, double reach_x, double reach_y) {
 }
 
 void blit_colors(const blit_axis& x, const blit_axis& y, GLenum filter) {
-  const surface from = surface_of(GL_READ_FRAMEBUFFER, std::max(x.source0, x.source1), std::max(y.source0, y.source1));
+  surface from = surface_of(GL_READ_FRAMEBUFFER, std::max(x.source0, x.source1), std::max(y.source0, y.source1));
+  fbo_read_bind();
+  from.base_format = attached_color_base(current_state->read_framebuffer);
+  fbo_read_restore();
   const surface to = surface_of(GL_DRAW_FRAMEBUFFER, std::max(x.destination0, x.destination1),
                                 std::max(y.destination0, y.destination1));
   const source_span columns(x, from.width);
@@ -81,18 +124,23 @@ void blit_colors(const blit_axis& x, const blit_axis& y, GLenum filter) {
   if (std::min({columns.length, rows.length, to.width, to.height}) <= 0) return;
 
   const auto as_float = [](auto value) { return static_cast<float>(value); };
+  const bool linear = filter == GL_LINEAR;
   blit_source source = from.image;
-  source.part = {as_float(columns.start), as_float(rows.start), as_float(columns.length), as_float(rows.length)};
 
   // A texture cannot be sampled while it is drawn to.
   image_texture copy;
-  if (source.texture == 0 || source.texture == to.image.texture) {
-    const std::optional<image> pixels = read_framebuffer_image(columns.start, rows.start, columns.length, rows.length);
-    if (!pixels) return set_error(GL_OUT_OF_MEMORY);
-    fill_image_texture(copy, pixels->view());
-    source = whole_image_of(copy);
+  if (source.texture == 0 || source.texture == to.image.texture || (linear && from.is_padded())) {
+    const std::optional<blit_source> copied = copy_of(columns, rows, from, linear, copy);
+    if (!copied) return set_error(GL_OUT_OF_MEMORY);
+    source = *copied;
+  } else {
+    source.mapping = sampled_mapping(from.base_format);
+    source.part.x = as_float(columns.start);
+    source.part.y = as_float(rows.start);
   }
-  source.filter = filter == GL_LINEAR ? GL_LINEAR : GL_NEAREST;
+  source.part.width = as_float(columns.length);
+  source.part.height = as_float(rows.length);
+  source.filter = linear ? GL_LINEAR : GL_NEAREST;
   blit_texture(source, blit_mode::opaque,
                {as_float(x.destination_of(columns.start)), as_float(y.destination_of(rows.start)), as_float(x.zoom()),
                 as_float(y.zoom()), to.width, to.height});

@@ -3,6 +3,7 @@
 
 #include "backend/gles_slot.h"
 #include "geometry/recording.h"
+#include "textures/framebuffer_channels.h"
 #include "textures/framebuffers.h"
 #include "textures/gles_texture.h"
 #include "textures/image_texture.h"
@@ -43,6 +44,21 @@ void adapt_for_rendering(texture_object& texture) {
   }
 }
 
+// GLES renders into no luminance or alpha texture, so such a texture is held as RGBA from now on, with its image.
+void hold_for_rendering(texture_object& texture) {
+  const bool renderable =
+      texture.format != GL_LUMINANCE && texture.format != GL_ALPHA && texture.format != GL_LUMINANCE_ALPHA;
+  if (renderable || !has_reduced_channels(base_format_of(texture.given_format))) return;
+  const level_size allocated{texture.nwidth, texture.nheight};
+  const GLuint copy = create_rgba_texture(allocated.width, allocated.height);
+  copy_gles_texture(texture.gles_name, copy, allocated.width, allocated.height);  // sampled as RGBA already
+  texture.format = GL_RGBA;
+  texture.type = GL_UNSIGNED_BYTE;
+  reallocate(texture, allocated);
+  copy_gles_texture(copy, texture.gles_name, allocated.width, allocated.height);
+  delete_gles_texture(copy);
+}
+
 // What a name and a level come to in GLES.
 struct attached_image {
   GLuint gles_name = 0;
@@ -62,6 +78,7 @@ attached_image level_zero_of(GLuint name) {
   texture.was_attached = true;
   texture.copy = std::vector<GLubyte>{};
   adapt_for_rendering(texture);
+  hold_for_rendering(texture);
   return {texture.gles_name, texture.nwidth, texture.nheight, fbo_attachment{name, texture.width, texture.height}};
 }
 
@@ -116,6 +133,7 @@ extern "C" void glFramebufferTexture2D(GLenum target, GLenum attachment, GLenum 
   if (texture == 0) level = 0;
   if (level < 0) return set_error(GL_INVALID_VALUE);
 
+  if (attachment == GL_COLOR_ATTACHMENT0) settle_drawn_channels(framebuffer_of_target(target));
   const attached_image base = level_zero_of(texture);
   if (attachment == GL_DEPTH_ATTACHMENT && level != 0) return set_error(GL_NO_ERROR);
   fbo_target_bind(target);

@@ -5,6 +5,7 @@
 #include "backend/gles_slot.h"
 #include "core/gles_names.h"
 #include "geometry/recording.h"
+#include "textures/framebuffer_channels.h"
 #include "textures/renderbuffers.h"
 
 namespace tarno {
@@ -73,13 +74,13 @@ void query_window_attachment(GLenum attachment, GLenum pname, GLint* params) {
   if (*buffer == window_buffer::depth && gles_integer(GL_DEPTH_BITS) == 0) buffer = window_buffer::none;
   if (*buffer == window_buffer::stencil && gles_integer(GL_STENCIL_BITS) == 0) buffer = window_buffer::none;
 
+  // The window's buffers are no objects, so they have no name to ask for. Of a buffer that the window lacks only the
+  // type can be asked.
   std::optional<GLint> answer;
   if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) {
     answer = *buffer == window_buffer::none ? GL_NONE : GL_FRAMEBUFFER_DEFAULT;
-  } else if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME) {
-    answer = 0;
-  } else if (*buffer == window_buffer::none) {
-    return set_error(GL_INVALID_OPERATION);  // there is nothing to describe
+  } else if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME || *buffer == window_buffer::none) {
+    return set_error(GL_INVALID_ENUM);
   } else if (pname == GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE) {
     answer = *buffer == window_buffer::stencil ? GL_INDEX : GL_UNSIGNED_NORMALIZED;
   } else if (pname == GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING) {
@@ -168,6 +169,13 @@ std::optional<component_bits> texture_bits(GLuint framebuffer) {
   }
 }
 
+// GLES holds an image of fewer channels in RGB or RGBA. Desktop GL tells only the size of its alpha, if it has one.
+void hide_missing_channels(component_bits& bits, GLenum base_format) {
+  if (!has_reduced_channels(base_format)) return;
+  const bool has_alpha = base_format == GL_ALPHA || base_format == GL_LUMINANCE_ALPHA;
+  bits = {0, 0, 0, has_alpha ? bits[3] : 0, bits[4], bits[5]};
+}
+
 // Of an image that is attached: its component sizes, type and encoding, which GLES 2.0 can't be asked for.
 std::optional<GLint> describe_attached_image(GLuint framebuffer, GLenum attachment, GLenum pname) {
   if (pname == GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING) return GL_LINEAR;
@@ -184,6 +192,7 @@ std::optional<GLint> describe_attached_image(GLuint framebuffer, GLenum attachme
     bits = texture_bits(framebuffer);
   }
   if (!bits) return std::nullopt;
+  if (attachment == GL_COLOR_ATTACHMENT0) hide_missing_channels(*bits, attached_color_base(framebuffer));
   return (*bits)[*component];
 }
 
@@ -301,6 +310,7 @@ extern "C" void glDeleteFramebuffers(GLsizei n, const GLuint* framebuffers) {
   flush_drawing();
   for (const GLuint name : std::span(framebuffers, static_cast<std::size_t>(n))) {
     if (name == 0) continue;
+    if (name == current_state->draw_framebuffer) settle_drawn_channels(name);
     forget_framebuffer(name);
     if (configuration.recycle_fbo) current_state->recycled_fbos.push_back(name);
   }
@@ -318,6 +328,7 @@ extern "C" void glBindFramebuffer(GLenum target, GLuint framebuffer) {
   if (target != GL_DRAW_FRAMEBUFFER) state.read_framebuffer = framebuffer;
   if (target == GL_READ_FRAMEBUFFER) return set_error(GL_NO_ERROR);
 
+  if (state.draw_framebuffer != framebuffer) settle_drawn_channels(state.draw_framebuffer);
   state.draw_framebuffer = state.bound_framebuffer = framebuffer;
   if (framebuffer != 0) gles_bind_framebuffer(0);
   fbo_rebind();

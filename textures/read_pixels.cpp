@@ -7,6 +7,7 @@
 #include "core/enum_names.h"
 #include "geometry/recording.h"
 #include "textures/client_pixels.h"
+#include "textures/framebuffer_channels.h"
 #include "textures/framebuffers.h"
 #include "textures/pixel_convert.h"
 
@@ -57,9 +58,16 @@ std::optional<image> gles_read_image(int x, int y, int width, int height, pixel_
 }
 
 std::optional<image> read_framebuffer_image(int x, int y, int width, int height, pixel_encoding encoding) {
+  return read_framebuffer_image(x, y, width, height, encoding, sampled_mapping);
+}
+
+std::optional<image> read_framebuffer_image(int x, int y, int width, int height, pixel_encoding encoding,
+                                            const color_mapping* (*mapping_of)(GLenum base_format)) {
   fbo_read_bind();
   const scope_exit restore(fbo_read_restore);
-  return gles_read_image(x, y, width, height, encoding);
+  std::optional<image> pixels = gles_read_image(x, y, width, height, encoding);
+  if (pixels) map_pixels(pixels->span(), mapping_of(attached_color_base(current_state->read_framebuffer)));
+  return pixels;
 }
 
 }  // namespace tarno
@@ -80,10 +88,11 @@ extern "C" void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GL
 
   if (read_as == wanted && row_alignment_of(*destination)) {
     fbo_read_bind();
+    const scope_exit restore(fbo_read_restore);
     gles_read_pixels(x, y, *destination);
-    return fbo_read_restore();
+    return map_pixels(*destination, read_mapping(attached_color_base(current_state->read_framebuffer)));
   }
-  const std::optional<image> read = read_framebuffer_image(x, y, width, height, read_as);
+  const std::optional<image> read = read_framebuffer_image(x, y, width, height, read_as, read_mapping);
   if (!read) return set_error(GL_OUT_OF_MEMORY);
   if (read_as == wanted) return copy_pixels(read->view(), *destination);
   pixel_convert(read->view(), *destination, *current_state, luminance_rule::sum);

@@ -7,6 +7,7 @@
 
 #include "backend/gles_slot.h"
 #include "geometry/recording.h"
+#include "textures/framebuffer_channels.h"
 #include "textures/framebuffers.h"
 #include "textures/image_texture.h"
 #include "textures/texture_format.h"
@@ -64,6 +65,28 @@ std::optional<GLenum> storage_format_to_gles(GLenum format) {
     case GL_RGB10_A2:
     case GL_RGBA12:
     case GL_RGBA16: return rgba8 ? GL_RGBA8 : GL_RGBA4;
+    case GL_LUMINANCE:
+    case GL_LUMINANCE4:
+    case GL_LUMINANCE8:
+    case GL_LUMINANCE12:
+    case GL_LUMINANCE16:
+    case GL_INTENSITY:
+    case GL_INTENSITY4:
+    case GL_INTENSITY8:
+    case GL_INTENSITY12:
+    case GL_INTENSITY16: return rgba8 ? GL_RGB8 : GL_RGB565;  // red holds them, and reads back alone
+    case GL_ALPHA:
+    case GL_ALPHA4:
+    case GL_ALPHA8:
+    case GL_ALPHA12:
+    case GL_ALPHA16:
+    case GL_LUMINANCE_ALPHA:
+    case GL_LUMINANCE4_ALPHA4:
+    case GL_LUMINANCE6_ALPHA2:
+    case GL_LUMINANCE8_ALPHA8:
+    case GL_LUMINANCE12_ALPHA4:
+    case GL_LUMINANCE12_ALPHA12:
+    case GL_LUMINANCE16_ALPHA16: return rgba8 ? GL_RGBA8 : GL_RGBA4;
     case GL_DEPTH_COMPONENT16: return GL_DEPTH_COMPONENT16;
     case GL_DEPTH_COMPONENT:
     case GL_DEPTH_COMPONENT24: return depth_format_to_gles(false);
@@ -97,6 +120,15 @@ void record_storage(GLuint renderbuffer, GLenum format, GLsizei width, GLsizei h
 const renderbuffer_entry* storage_of(GLuint renderbuffer) {
   const auto entry = current_state->renderbuffer_map.find(renderbuffer);
   return entry != current_state->renderbuffer_map.end() ? &entry->second : nullptr;
+}
+
+// GLES holds an image of fewer channels than RGBA in more, of which only alpha, where it has one, is told.
+bool tells_color_bits_of(GLenum format, GLenum pname) {
+  const bool color_bits = pname == GL_RENDERBUFFER_RED_SIZE || pname == GL_RENDERBUFFER_GREEN_SIZE ||
+                          pname == GL_RENDERBUFFER_BLUE_SIZE || pname == GL_RENDERBUFFER_ALPHA_SIZE;
+  const GLenum base = base_format_of(format);
+  if (!color_bits || !has_reduced_channels(base)) return true;
+  return pname == GL_RENDERBUFFER_ALPHA_SIZE && (base == GL_ALPHA || base == GL_LUMINANCE_ALPHA);
 }
 
 GLuint stencil_part_of(GLuint renderbuffer) {
@@ -145,6 +177,10 @@ extern "C" void glGetRenderbufferParameteriv(GLenum target, GLenum pname, GLint*
   const renderbuffer_entry* storage = target == GL_RENDERBUFFER && bound != 0 ? storage_of(bound) : nullptr;
   if (storage != nullptr && pname == GL_RENDERBUFFER_INTERNAL_FORMAT) {
     *params = static_cast<GLint>(storage->format);
+    return set_error(GL_NO_ERROR);
+  }
+  if (storage != nullptr && !tells_color_bits_of(storage->format, pname)) {
+    *params = 0;
     return set_error(GL_NO_ERROR);
   }
   if (storage != nullptr && storage->stencil != 0 && pname == GL_RENDERBUFFER_STENCIL_SIZE) {

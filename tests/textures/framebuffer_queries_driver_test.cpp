@@ -53,7 +53,7 @@ TEST(framebuffer_queries, the_window_has_default_buffers_of_its_real_depths) {
     for (const GLenum color : {GL_BACK_LEFT, GL_FRONT_LEFT, GL_BACK, GL_FRONT}) {
       expect_answers(asked_target, {
                                        {color, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, GL_FRAMEBUFFER_DEFAULT},
-                                       {color, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, 0},
+                                       {color, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, 0, GL_INVALID_ENUM},
                                        {color, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, red},
                                        {color, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE, green},
                                        {color, GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE, blue},
@@ -73,8 +73,10 @@ TEST(framebuffer_queries, the_window_has_default_buffers_of_its_real_depths) {
                                      {GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, 0},
                                      {GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, GL_INDEX},
                                      {GL_BACK_RIGHT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, GL_NONE},
-                                     {GL_BACK_RIGHT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, 0},
-                                     {GL_BACK_RIGHT, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, 0, GL_INVALID_OPERATION},
+                                     {GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, 0, GL_INVALID_ENUM},
+                                     {GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, 0, GL_INVALID_ENUM},
+                                     {GL_BACK_RIGHT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, 0, GL_INVALID_ENUM},
+                                     {GL_BACK_RIGHT, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, 0, GL_INVALID_ENUM},
                                      {GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL, 0, GL_INVALID_ENUM},
                                      {GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, 0, GL_INVALID_ENUM},
                                      {GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, 0, GL_INVALID_ENUM},

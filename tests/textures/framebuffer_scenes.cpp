@@ -1,3 +1,6 @@
+#include <span>
+
+#include "tests/shaders/test_programs.h"
 #include "tests/support/scene.h"
 #include "tests/textures/drawing_helpers.h"
 
@@ -379,5 +382,244 @@ SCENE(luminance_is_red_in_read_backs_and_a_sum_in_read_pixels) {
       glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, image.data());
       report_numbers(image, 1);
     }
+  }
+}
+
+namespace {
+
+// The colours along the inner edges of a rectangle of the window, which the picture alone would forgive.
+void report_edges(int x0, int y0, int x1, int y1) {
+  const auto report_pixel = [](int x, int y) {
+    std::array<GLfloat, 4> color{};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_FLOAT, color.data());
+    report_numbers(color, 2.5 / 255);
+  };
+  for (const int x : {x0, (x0 + x1) / 2, x1 - 1}) {
+    for (const int y : {y0, (y0 + y1) / 2, y1 - 1}) report_pixel(x, y);
+  }
+}
+
+// A 45 x 79 image: green, with a red column and a blue row one texel inside its far edges, and noise at the middle.
+// In the window, whose size the layer can't know, they go on beyond the image as its edges would.
+void draw_blit_source() {
+  use_pixel_coordinates();
+  glClearColor(0, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColor3f(1, 0, 0);
+  draw_box(43, 0, 1, 128);
+  glColor3f(0, 0, 1);
+  draw_box(0, 77, 128, 1);
+  draw_noise(15, 30, 12, 10);
+}
+
+struct blit_case {
+  std::array<int, 4> from;
+  std::array<int, 4> to;
+  GLenum filter;
+};
+
+// Each blit by its source rectangle, its destination and filter. Some are flipped, some shrink, some start inside.
+const blit_case blits_of_every_kind[] = {
+    {{0, 0, 45, 79}, {0, 0, 62, 50}, GL_LINEAR},        {{10, 25, 44, 78}, {64, 0, 128, 50}, GL_LINEAR},
+    {{45, 79, 0, 0}, {0, 52, 40, 128}, GL_LINEAR},      {{0, 0, 45, 79}, {42, 52, 62, 70}, GL_LINEAR},
+    {{13, 28, 30, 42}, {64, 52, 128, 100}, GL_NEAREST}, {{40, 70, 45, 79}, {128, 102, 64, 128}, GL_LINEAR},
+};
+
+// Within the window the blits keep clear of the image that they read.
+const blit_case blits_beside_the_image[] = {
+    {{0, 0, 45, 79}, {46, 0, 128, 60}, GL_LINEAR},
+    {{45, 79, 10, 25}, {128, 62, 46, 128}, GL_LINEAR},
+    {{0, 0, 45, 79}, {2, 82, 22, 126}, GL_LINEAR},
+    {{30, 60, 45, 79}, {24, 82, 44, 126}, GL_NEAREST},
+};
+
+template <std::size_t count>
+void blit_every_way(GLuint source_framebuffer, const blit_case (&cases)[count]) {
+  for (const auto& [from, to, filter] : cases) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source_framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    blit(from, to, filter);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    report_edges(std::min(to[0], to[2]), std::min(to[1], to[3]), std::max(to[0], to[2]), std::max(to[1], to[3]));
+  }
+}
+
+const bool linear_blits = add_scenes({
+    {"blits_filter_within_the_image_of_a_renderbuffer",
+     [] {
+       const GLuint framebuffer = make_framebuffer(0);
+       attach_renderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, 45, 79);
+       draw_blit_source();
+       blit_every_way(framebuffer, blits_of_every_kind);
+     }},
+    {"blits_filter_within_the_image_of_a_texture",
+     [] {
+       const GLuint framebuffer = make_framebuffer(make_texture(45, 79));
+       draw_blit_source();
+       blit_every_way(framebuffer, blits_of_every_kind);
+     }},
+    {"blits_filter_within_the_window",
+     [] {
+       draw_blit_source();
+       blit_every_way(0, blits_beside_the_image);
+     }},
+});
+
+}  // namespace
+
+namespace {
+
+// Colour attachments of fewer channels than RGBA, with 8 bits or more, so that their steps are the same everywhere.
+constexpr std::array<GLenum, 12> reduced_formats{
+    GL_ALPHA,      GL_ALPHA8,      GL_ALPHA16,         GL_LUMINANCE,
+    GL_LUMINANCE8, GL_LUMINANCE16, GL_LUMINANCE_ALPHA, GL_LUMINANCE8_ALPHA8,
+    GL_INTENSITY,  GL_INTENSITY8,  GL_INTENSITY16,     GL_LUMINANCE12_ALPHA12};
+
+void report_color_bits(GLenum color_pname, GLenum alpha_pname, void (*get)(GLenum, GLint*)) {
+  for (const GLenum pname : {color_pname, alpha_pname}) {
+    GLint bits = -1;
+    get(pname, &bits);
+    report_number(bits > 0);
+  }
+}
+
+// Whether the colour attachment tells of red and of alpha bits.
+void report_attachment_bits() {
+  report_color_bits(GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                    [](GLenum pname, GLint* bits) {
+                      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, pname, bits);
+                    });
+}
+
+void report_color_at(int x, int y) {
+  std::array<GLfloat, 4> color{};
+  glReadPixels(x, y, 1, 1, GL_RGBA, GL_FLOAT, color.data());
+  report_numbers(color, 1.5 / 255);
+  for (const GLenum format : {GL_LUMINANCE, GL_ALPHA}) {
+    GLfloat value = 0;
+    glReadPixels(x, y, 1, 1, format, GL_FLOAT, &value);
+    report_number(value, 1.5 / 255);
+  }
+}
+
+// A colour whose channels all differ over the left half of a 16 x 16 framebuffer, and the same blended over the
+// lower half. What was there before shows in the upper right.
+void draw_into_reduced_attachment() {
+  use_pixel_coordinates(16, 16);
+  glColor4f(0.75F, 0.5F, 0.25F, 0.2F);
+  draw_box(0, 0, 8, 16);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  draw_box(0, 0, 16, 4);
+  glDisable(GL_BLEND);
+}
+
+struct rendered_texture {
+  GLuint texture;
+  GLuint framebuffer;
+};
+
+std::vector<rendered_texture> make_reduced_textures(std::span<const GLenum> formats = reduced_formats) {
+  std::vector<rendered_texture> made;
+  for (const GLenum format : formats) {
+    const GLuint texture = make_texture(1, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 noise(16 * 16 * 4).data());
+    made.push_back({texture, make_framebuffer(texture)});
+    report_number(glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    report_attachment_bits();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return made;
+}
+
+// Each texture is drawn into, and then shows in three rows of tiles in the window: drawn as it is sampled, blitted,
+// and copied into an RGBA texture.
+void draw_reduced_textures(const std::vector<rendered_texture>& textures, bool reports, GLuint program = 0) {
+  const GLuint copy = make_texture(16, 16);
+  int tile = 0;
+  for (const auto& [texture, framebuffer] : textures) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glUseProgram(program);
+    draw_into_reduced_attachment();
+    glUseProgram(0);
+    if (reports) {
+      for (const auto& [x, y] : {std::pair{2, 8}, {12, 2}, {12, 12}}) report_color_at(x, y);
+    }
+    glBindTexture(GL_TEXTURE_2D, copy);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, 16, 16);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const int x = tile % 8 * 16;
+    const int y = tile / 8 * 16;
+    blit({0, 0, 16, 16}, {x, y + 32, x + 16, y + 48});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    use_pixel_coordinates();
+    draw_textured_box(texture, static_cast<float>(x), static_cast<float>(y), 16, 16);
+    draw_textured_box(copy, static_cast<float>(x), y + 64.0F, 16, 16);
+    ++tile;
+  }
+}
+
+const bool reduced_textures = add_scenes({
+    {"luminance_alpha_and_intensity_attachments_read_back_as_such",
+     [] { draw_reduced_textures(make_reduced_textures(), true); }},
+    {"luminance_alpha_and_intensity_attachments_are_drawn_into_in_batch_mode",
+     [] {
+       const std::vector<rendered_texture> textures = make_reduced_textures();
+       glHint(GL_BATCH_HINT_TARNO, GL_TRUE);
+       glGetError();  // desktop GL has no such hint
+       draw_reduced_textures(textures, false);
+       glHint(GL_BATCH_HINT_TARNO, GL_FALSE);
+       glGetError();
+     }},
+    {"luminance_alpha_and_intensity_attachments_are_drawn_into_by_a_program",
+     [] {
+       const GLuint program = make_program("void main() { gl_Position = ftransform(); gl_FrontColor = gl_Color; }",
+                                           "void main() { gl_FragColor = gl_Color.gbra; }");
+       draw_reduced_textures(make_reduced_textures(), true, program);
+     }},
+});
+
+}  // namespace
+
+// GLES holds them in other formats once they are drawn into, which the uploads that follow must meet.
+SCENE(luminance_alpha_and_intensity_attachments_take_sub_images_after_drawing) {
+  constexpr std::array<GLenum, 8> formats{GL_ALPHA,      GL_ALPHA8,          GL_LUMINANCE,
+                                          GL_LUMINANCE8, GL_LUMINANCE_ALPHA, GL_LUMINANCE8_ALPHA8,
+                                          GL_INTENSITY,  GL_INTENSITY8};
+  const std::vector<rendered_texture> textures = make_reduced_textures(formats);
+  draw_reduced_textures(textures, false);
+  int tile = 0;
+  for (const auto& [texture, framebuffer] : textures) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 8, 8, 8, 8, GL_LUMINANCE, GL_UNSIGNED_BYTE, noise(8 * 8).data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 8, 8, 4, GL_RGBA, GL_UNSIGNED_BYTE, noise(8 * 4 * 4).data());
+    draw_textured_box(texture, tile % 8 * 16.0F, tile / 8 * 16.0F + 96, 16, 16);
+    ++tile;
+  }
+}
+
+SCENE(luminance_alpha_and_intensity_renderbuffers_read_back_as_such) {
+  int tile = 0;
+  for (const GLenum format : reduced_formats) {
+    const GLuint framebuffer = make_framebuffer(0);
+    const GLuint renderbuffer = attach_renderbuffer(GL_COLOR_ATTACHMENT0, format, 16, 16);
+    report_internal_format(renderbuffer);
+    report_color_bits(GL_RENDERBUFFER_RED_SIZE, GL_RENDERBUFFER_ALPHA_SIZE,
+                      [](GLenum pname, GLint* bits) { glGetRenderbufferParameteriv(GL_RENDERBUFFER, pname, bits); });
+    report_attachment_bits();
+    report_number(glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    glClearColor(0.1F, 0.9F, 0.3F, 0.6F);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw_into_reduced_attachment();
+    for (const auto& [x, y] : {std::pair{2, 8}, {12, 2}, {12, 12}}) report_color_at(x, y);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const int x = tile % 4 * 32;
+    const int y = tile / 4 * 32;
+    blit({0, 0, 16, 16}, {x, y, x + 32, y + 32});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &renderbuffer);
+    ++tile;
   }
 }

@@ -199,6 +199,10 @@ TEST(renderbuffers, take_each_desktop_format_as_the_nearest_that_gles_has_and_re
       {GL_STENCIL_INDEX, GL_STENCIL_INDEX8, GL_STENCIL_INDEX8},
       {GL_STENCIL_INDEX1, GL_STENCIL_INDEX8, GL_STENCIL_INDEX8},
       {GL_STENCIL_INDEX16, GL_STENCIL_INDEX8, GL_STENCIL_INDEX8},
+      {GL_LUMINANCE8, GL_RGB565, GL_RGB8},
+      {GL_INTENSITY16, GL_RGB565, GL_RGB8},
+      {GL_ALPHA, GL_RGBA4, GL_RGBA8},
+      {GL_LUMINANCE4_ALPHA4, GL_RGBA4, GL_RGBA8},
       {unknown, unknown, unknown},  // for GLES to refuse
   };
   GLenum gles_format = 0;
