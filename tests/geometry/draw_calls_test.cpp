@@ -100,6 +100,24 @@ TEST(draw_calls, a_call_between_begin_and_end_keeps_the_primitive_whole) {
   EXPECT_THAT(draws(), ElementsAre(arrays_call(GL_TRIANGLES, 3), arrays_call(GL_TRIANGLES, 3)));
 }
 
+TEST(draw_calls, a_called_list_takes_the_current_colour_of_each_call) {
+  std::vector<vec4> colors;  // as GLES holds the colour attribute at each draw
+  vec4 color{};
+  gles_handlers().glVertexAttrib4fv = [&](GLuint location, const GLfloat* values) {
+    if (location == 1) std::copy_n(values, 4, color.begin());
+  };
+  gles_handlers().glDrawArrays = [&](GLenum, GLint, GLsizei) { colors.push_back(color); };
+  glNewList(1, GL_COMPILE);
+  block(GL_TRIANGLES, 3);
+  glEndList();
+  const std::array<vec4, 4> given{vec4{1, 0, 0, 1}, vec4{0, 1, 0, 1}, vec4{0, 1, 0, 1}, vec4{0, 0, 1, 1}};
+  for (const vec4& value : given) {
+    glColor4fv(value.data());
+    glCallList(1);
+  }
+  EXPECT_THAT(colors, ElementsAre(given[0], given[1], given[2], given[3]));
+}
+
 TEST(draw_calls, a_batch_drops_repeated_state_but_not_what_a_pop_has_undone) {
   glHint(GL_BATCH_HINT_TARNO, 1);
   for (int i = 0; i < 3; ++i) {
