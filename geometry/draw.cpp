@@ -72,8 +72,15 @@ bool is_plain_vec4(const client_array& array) {
 // The corners of each quad as two triangles, for a source of plain vec4 arrays. False: it has another kind.
 bool gather_quad_triangles(vertex_source& source, vertex_sequence v) {
   if (v.elements != nullptr || v.count > max_gathered_quad_vertices || on_gles1()) return false;
+  // Vertices that an earlier gathering left are not gathered over themselves.
   bool plain = true;
-  for_each_bit(source.arrays_on, [&](int attribute) { plain = plain && is_plain_vec4(source.arrays[attribute]); });
+  for_each_bit(source.arrays_on, [&](int attribute) {
+    const client_array& array = source.arrays[attribute];
+    const std::vector<std::byte>& gathered = current_state->gathered[attribute];
+    const auto at = reinterpret_cast<std::uintptr_t>(array.pointer);
+    const auto start = reinterpret_cast<std::uintptr_t>(gathered.data());
+    plain = plain && is_plain_vec4(array) && (at < start || at >= start + gathered.size());
+  });
   if (!plain) return false;
 
   context_state& state = *current_state;
