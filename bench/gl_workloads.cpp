@@ -92,6 +92,36 @@ frame lists(int count) {
   return cleared([places = object_places(count), list] { draw_at_each(places, [list] { glCallList(list); }); });
 }
 
+// The same object in two dimensions, placed by loading a matrix for each copy in place of a stack.
+void draw_flat_quads(std::span<const vertex> vertices) {
+  glBegin(GL_QUADS);
+  for (const vertex& corner : vertices) glVertex2fv(corner.position.data());
+  glEnd();
+}
+
+template <class Draw>
+void draw_loaded_at_each(const std::vector<vec3>& places, Draw draw) {
+  for (const auto& [x, y, z] : places) {
+    glLoadIdentity();
+    glTranslatef(x, y, z);
+    draw();
+  }
+}
+
+frame flat_objects(int count) {
+  return cleared([places = object_places(count), cube = flat_cube()] {
+    draw_loaded_at_each(places, [&] { draw_flat_quads(cube); });
+  });
+}
+
+frame flat_lists(int count) {
+  const GLuint list = glGenLists(1);
+  glNewList(list, GL_COMPILE);
+  draw_flat_quads(flat_cube());
+  glEndList();
+  return cleared([places = object_places(count), list] { draw_loaded_at_each(places, [list] { glCallList(list); }); });
+}
+
 frame arrays(int vertices) {
   return cleared([grid = triangle_grid(vertices / triangle_pair_corners)] {
     use_colored_arrays(grid);
@@ -239,6 +269,8 @@ constexpr std::array table{
     workload{"compiled_placed_blocks", compiled<placed_blocks>},
     workload{"called_one_block", called<one_block>},
     workload{"small_lists", small_lists},
+    workload{"flat_objects", flat_objects},
+    workload{"flat_lists", flat_lists},
 };
 
 }  // namespace

@@ -192,6 +192,21 @@ frame objects(int count) {
   }};
 }
 
+// White, as the current colour is: there is no colour array.
+frame flat_objects(int count) {
+  const GLint mvp = glGetUniformLocation(build_program(), "mvp");
+  return {[mvp, places = object_places(count), cube = flat_cube(), indices = quad_indices(6)] {
+    glClear(GL_COLOR_BUFFER_BIT);
+    use_array(position_location, cube[0].position);
+    glDisableVertexAttribArray(color_location);
+    glVertexAttrib4f(color_location, 1, 1, 1, 1);
+    for (const vec3& to : places) {
+      place(mvp, pixel_projection, translation(to));
+      draw_triangles(indices);
+    }
+  }};
+}
+
 frame arrays(int vertices) {
   build_program();
   return {[grid = triangle_grid(vertices / triangle_pair_corners)] {
@@ -287,9 +302,16 @@ frame shaded(int vertices) {
 }
 
 // GLES has no display lists: an object's arrays take their place.
-constexpr std::array table{workload{"demo", demo},     workload{"blocks", blocks}, workload{"objects", objects},
-                           workload{"lists", objects}, workload{"arrays", arrays}, workload{"states", states},
-                           workload{"upload", upload}, workload{"shaded", shaded}};
+constexpr std::array table{workload{"demo", demo},
+                           workload{"blocks", blocks},
+                           workload{"objects", objects},
+                           workload{"lists", objects},
+                           workload{"arrays", arrays},
+                           workload{"states", states},
+                           workload{"upload", upload},
+                           workload{"shaded", shaded},
+                           workload{"flat_objects", flat_objects},
+                           workload{"flat_lists", flat_objects}};
 
 }  // namespace
 

@@ -45,6 +45,8 @@ constexpr std::array comparisons{
     comparison{"10,000 one-quad blocks", "blocks", 10'000, 1.25, 1.0},
     comparison{"1,000 immediate objects", "objects", 1'000, 1.25, 0.8},
     comparison{"1,000 display list calls", "lists", 1'000, 1.25, 1.0},
+    comparison{"1,000 2D objects", "flat_objects", 1'000, 1.25, 0.8},
+    comparison{"1,000 2D list calls", "flat_lists", 1'000, 1.25, 1.0},
     comparison{"60,000 array vertices", "arrays", 60'000, 1.1, 1.5},
     comparison{"1,000 draws in 8 states", "states", 1'000, 1.25, 1.5},
     comparison{"1024 x 1024 BGRA upload", "upload", 1024, 2.5, std::nullopt},

@@ -96,6 +96,12 @@ std::vector<vertex> small_cube() {
   return vertices;
 }
 
+std::vector<vertex> flat_cube() {
+  std::vector<vertex> vertices = small_cube();
+  for (vertex& corner : vertices) corner.position[2] = 0;
+  return vertices;
+}
+
 std::vector<vec3> object_places(int count) {
   std::vector<vec3> places(count);
   for (int i = 0; i < count; ++i) places[i] = cell_center(i, count);

@@ -37,6 +37,8 @@ std::vector<vertex> leaning_grid(int quads);
 // The small object, six quads about the origin, and the places of its copies.
 std::vector<vertex> small_cube();
 std::vector<vec3> object_places(int count);
+// The small object pressed flat, with z 0.
+std::vector<vertex> flat_cube();
 
 inline constexpr float pyramid_angle = 30;
 inline constexpr float cube_angle = 40;

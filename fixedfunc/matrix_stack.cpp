@@ -31,7 +31,11 @@ bool gles_holds_current_matrix() {
 // A template, so that each entry point has slots, and so warnings, of its own.
 template <auto Entry>
 void finish_new_top(matrix_stack& stack) {
-  matrix_update_identity_flag(stack);
+  if constexpr (one_of<Entry, glLoadIdentity>) {
+    stack.top_is_identity = true;
+  } else {
+    matrix_update_identity_flag(stack);
+  }
   mark_top_changed(stack);
   if (!gles_holds_current_matrix()) return;
 

@@ -58,8 +58,51 @@ const GLushort* shared_quad_indices(int vertices) {
   return indices.data();
 }
 
+// The corners of a quad in the order of the indices of its two triangles.
+constexpr std::array<int, 6> triangle_pair{0, 1, 2, 0, 2, 3};
+
+// GLES reads a few quads faster as triangles of their own than through indices, which it has to scan and copy.
+constexpr int max_gathered_quad_vertices = 64;
+
+bool is_plain_vec4(const client_array& array) {
+  return array.size == 4 && array.type == GL_FLOAT && array.stride == sizeof(vec4) && array.buffer == nullptr &&
+         array.gles_buffer == 0;
+}
+
+// The corners of each quad as two triangles, for a source of plain vec4 arrays. False: it has another kind.
+bool gather_quad_triangles(vertex_source& source, vertex_sequence v) {
+  if (v.elements != nullptr || v.count > max_gathered_quad_vertices || on_gles1()) return false;
+  // Vertices that an earlier gathering left are not gathered over themselves.
+  bool plain = true;
+  for_each_bit(source.arrays_on, [&](int attribute) {
+    const client_array& array = source.arrays[attribute];
+    const std::vector<std::byte>& gathered = current_state->gathered[attribute];
+    const auto at = reinterpret_cast<std::uintptr_t>(array.pointer);
+    const auto start = reinterpret_cast<std::uintptr_t>(gathered.data());
+    plain = plain && is_plain_vec4(array) && (at < start || at >= start + gathered.size());
+  });
+  if (!plain) return false;
+
+  context_state& state = *current_state;
+  const int quads = v.count / 4;
+  for_each_bit(source.arrays_on, [&](int attribute) {
+    client_array& array = source.arrays[attribute];
+    const auto* from = static_cast<const std::byte*>(array.pointer) + v.first * sizeof(vec4);
+    std::vector<std::byte>& gathered = state.gathered[attribute];
+    gathered.resize(quads * triangle_pair.size() * sizeof(vec4));
+    std::byte* to = gathered.data();
+    for (int quad = 0; quad < quads; ++quad, from += 4 * sizeof(vec4)) {
+      for (const int corner : triangle_pair) to = std::copy_n(from + corner * sizeof(vec4), sizeof(vec4), to);
+    }
+    array.pointer = gathered.data();
+  });
+  submit(source, GL_TRIANGLES, {nullptr, 0, quads * static_cast<int>(triangle_pair.size())});
+  return true;
+}
+
 void draw_quads(vertex_source& source, vertex_sequence v) {
   if (v.count == 4) return submit(source, GL_TRIANGLE_FAN, v);
+  if (gather_quad_triangles(source, v)) return;
   if (v.elements != nullptr) {
     current_state->wide_indices.clear();
     indices_quads(v, current_state->wide_indices);

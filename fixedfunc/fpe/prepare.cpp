@@ -135,10 +135,15 @@ void disable_other_attribs(context_state& state, std::uint32_t locations) {
 }
 
 void feed_attributes(context_state& state, const program_object& program) {
-  // A kept list drawn again under the same program has nothing new to give.
-  const bool all_arrays = program.generated && (program.builtins.attribs_used & ~state.fpe_client.arrays_on) == 0;
-  if (all_arrays && state.arrays_sent_for != nullptr && state.attributes_fed_for == &program) return;
-  state.attributes_fed_for = all_arrays && state.arrays_sent_for != nullptr ? &program : nullptr;
+  // A kept list drawn again under the same program has the same arrays: only the current values can be new.
+  const bool kept_arrays = program.generated && program.generic_attribs == 0 && state.arrays_sent_for != nullptr;
+  if (kept_arrays && state.attributes_fed_for == &program) {
+    for_each_bit(program.builtins.attribs_used & ~state.fpe_client.arrays_on, [&](int attribute) {
+      feed_value(state, program.builtins.attrib[attribute], state.current_value(attribute));
+    });
+    return;
+  }
+  state.attributes_fed_for = kept_arrays ? &program : nullptr;
 
   std::uint32_t locations = program.generic_attribs;
   for_each_bit(program.generic_attribs, [&](int location) {

@@ -100,6 +100,82 @@ TEST(draw_calls, a_call_between_begin_and_end_keeps_the_primitive_whole) {
   EXPECT_THAT(draws(), ElementsAre(arrays_call(GL_TRIANGLES, 3), arrays_call(GL_TRIANGLES, 3)));
 }
 
+// What GLES reads from its attribute arrays at each draw of vertices in their order: position x and colour red.
+class read_vertices : public testing::Test {
+ protected:
+  read_vertices() {
+    gles_handlers().glVertexAttribPointer = [this](GLuint location, GLint, GLenum, GLboolean, GLsizei,
+                                                   const void* data) {
+      arrays[location] = static_cast<const vec4*>(data);
+    };
+    gles_handlers().glDrawArrays = [this](GLenum, GLint first, GLsizei count) {
+      std::vector<std::pair<float, float>> vertices;
+      const vec4* colors = arrays[1];
+      for (int i = first; i < first + count; ++i) vertices.emplace_back(arrays[0][i][0], colors ? colors[i][0] : -1);
+      drawn.push_back(vertices);
+    };
+  }
+
+  std::map<GLuint, const vec4*> arrays;
+  std::vector<std::vector<std::pair<float, float>>> drawn;
+};
+
+TEST_F(read_vertices, a_few_quads_reach_gles_as_triangles_and_many_through_indices) {
+  const auto quads = [](int count) {
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4 * count; ++i) {
+      glColor3f(static_cast<float>(i) / 100, 0, 0);
+      glVertex2i(i, i % 2);
+    }
+    glEnd();
+  };
+  const auto vertex = [](int i) { return std::pair{static_cast<float>(i), static_cast<float>(i) / 100}; };
+  for (const GLuint batch : {0, 1}) {
+    glHint(GL_BATCH_HINT_TARNO, batch);
+    quads(2);
+    EXPECT_THAT(draws(), ElementsAre(arrays_call(GL_TRIANGLES, 12)));
+    ASSERT_EQ(drawn.size(), 1U);
+    EXPECT_THAT(drawn[0], ElementsAre(vertex(0), vertex(1), vertex(2), vertex(0), vertex(2), vertex(3), vertex(4),
+                                      vertex(5), vertex(6), vertex(4), vertex(6), vertex(7)));
+    drawn.clear();
+
+    quads(17);
+    EXPECT_THAT(draws(), ElementsAre(elements_call(GL_TRIANGLES, 17 * 6)));
+  }
+
+  // An application's array of four floats a vertex, from a vertex past its first.
+  glHint(GL_BATCH_HINT_TARNO, 0);
+  arrays.clear();
+  std::vector<vec4> positions(12);
+  for (int i = 0; i < 12; ++i) positions[i] = {static_cast<float>(i), 0, 0, 1};
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(4, GL_FLOAT, sizeof(vec4), positions.data());
+  glDrawArrays(GL_QUADS, 4, 8);
+  EXPECT_THAT(draws(), ElementsAre(arrays_call(GL_TRIANGLES, 12)));
+  ASSERT_EQ(drawn.size(), 1U);
+  std::vector<float> xs;
+  for (const auto& [x, red] : drawn[0]) xs.push_back(x);
+  EXPECT_THAT(xs, ElementsAre(4, 5, 6, 4, 6, 7, 8, 9, 10, 8, 10, 11));
+}
+
+TEST(draw_calls, a_called_list_takes_the_current_colour_of_each_call) {
+  std::vector<vec4> colors;  // as GLES holds the colour attribute at each draw
+  vec4 color{};
+  gles_handlers().glVertexAttrib4fv = [&](GLuint location, const GLfloat* values) {
+    if (location == 1) std::copy_n(values, 4, color.begin());
+  };
+  gles_handlers().glDrawArrays = [&](GLenum, GLint, GLsizei) { colors.push_back(color); };
+  glNewList(1, GL_COMPILE);
+  block(GL_TRIANGLES, 3);
+  glEndList();
+  const std::array<vec4, 4> given{vec4{1, 0, 0, 1}, vec4{0, 1, 0, 1}, vec4{0, 1, 0, 1}, vec4{0, 0, 1, 1}};
+  for (const vec4& value : given) {
+    glColor4fv(value.data());
+    glCallList(1);
+  }
+  EXPECT_THAT(colors, ElementsAre(given[0], given[1], given[2], given[3]));
+}
+
 TEST(draw_calls, a_batch_drops_repeated_state_but_not_what_a_pop_has_undone) {
   glHint(GL_BATCH_HINT_TARNO, 1);
   for (int i = 0; i < 3; ++i) {
@@ -167,7 +243,7 @@ TEST(draw_calls, a_called_list_draws_from_what_gles_keeps_and_sends_no_vertices)
   glEndList();
   glCallList(1);  // a list compiled for one call is not worth handing over
   EXPECT_EQ(count_calls("glBufferData"), 0);
-  EXPECT_THAT(draws(), ElementsAre(elements_call(GL_TRIANGLES, 12), arrays_call(GL_TRIANGLES, 3)));
+  EXPECT_THAT(draws(), ElementsAre(arrays_call(GL_TRIANGLES, 12), arrays_call(GL_TRIANGLES, 3)));
   array_sources.clear();
   index_sources.clear();
 
@@ -184,8 +260,8 @@ TEST(draw_calls, a_called_list_draws_from_what_gles_keeps_and_sends_no_vertices)
   // What is drawn from client memory afterwards is read from there.
   array_sources.clear();
   index_sources.clear();
-  block(GL_QUADS, 8);
-  EXPECT_THAT(draws(), ElementsAre(elements_call(GL_TRIANGLES, 12)));
+  block(GL_QUADS, 100);
+  EXPECT_THAT(draws(), ElementsAre(elements_call(GL_TRIANGLES, 150)));
   EXPECT_THAT(array_sources, Each(0U));
   EXPECT_THAT(index_sources, ElementsAre(0U));
 
