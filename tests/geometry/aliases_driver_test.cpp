@@ -40,7 +40,7 @@ TEST(aliases, the_library_exports_the_entry_points_of_the_advertised_extensions)
     if (dlsym(library, name.c_str()) == nullptr) missing.insert(name);
   }
   // These have no core to stand for.
-  EXPECT_THAT(missing, testing::ElementsAre("glDrawBuffersARB", "glLockArraysEXT", "glUnlockArraysEXT"));
+  EXPECT_THAT(missing, testing::ElementsAre("glLockArraysEXT", "glUnlockArraysEXT"));
 }
 
 }  // namespace
