@@ -137,7 +137,7 @@ TEST(strings, describe_the_layer) {
 }
 
 TEST(strings, the_extensions_are_the_same_whole_or_one_by_one) {
-  const GLuint count = 53;
+  const GLuint count = 52;
   ASSERT_EQ(get_integer(GL_NUM_EXTENSIONS), count);
   std::string joined;
   for (GLuint i = 0; i < count; ++i) joined += text_of(glGetStringi(GL_EXTENSIONS, i)) + ' ';
