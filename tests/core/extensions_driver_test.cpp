@@ -23,7 +23,7 @@ const std::set<std::string> awaiting_their_branch{"glLockArraysEXT", "glUnlockAr
 
 names with_each(const std::string& stem, const names& suffixes, const std::string& extension) {
   names all;
-  for (const std::string& suffix : suffixes) all.push_back(stem + suffix + extension);
+  for (const std::string& suffix : suffixes) all.push_back(std::string(stem).append(suffix).append(extension));
   return all;
 }
 
