@@ -218,7 +218,7 @@ answer query_limit(GLenum pname) {
     case GL_MAX_NAME_STACK_DEPTH: return name_stack_capacity;
     case GL_MAX_ELEMENTS_VERTICES: return 4096;
     case GL_MAX_ELEMENTS_INDICES: return 1024;
-    case GL_MAX_DRAW_BUFFERS: return 1;
+    case GL_MAX_DRAW_BUFFERS: return max_draw_buffers;
     case GL_MAJOR_VERSION: return configuration.gl_version / 10;
     case GL_MINOR_VERSION: return configuration.gl_version % 10;
     case GL_NUM_EXTENSIONS: return extension_count();

@@ -6,6 +6,9 @@
 
 namespace tarno {
 
+// A framebuffer of GLES 2.0 has one colour buffer to draw into.
+inline constexpr int max_draw_buffers = 1;
+
 // The name of the texture, buffer or program that `pname` asks for.
 std::optional<GLuint> query_binding(GLenum pname);
 

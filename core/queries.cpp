@@ -1,9 +1,14 @@
 // The general state queries. What the context does not keep is asked of GLES, if GLES can answer it.
+#include <algorithm>
+#include <vector>
+
 #include "backend/gles_slot.h"
 #include "core/common_state.h"
+#include "core/errors.h"
 #include "core/gles_names.h"
 #include "fixedfunc/matrix_math.h"
 #include "geometry/recording.h"
+#include "textures/s3tc.h"
 
 namespace tarno {
 namespace {
@@ -11,9 +16,10 @@ namespace {
 template <class Value>
 using query_slot = gles_slot<void(GLenum, Value*)>;
 
-// The formats that the layer decodes itself.
-constexpr std::array<GLenum, 4> s3tc_formats{GL_COMPRESSED_RGB_S3TC_DXT1_EXT, GL_COMPRESSED_RGBA_S3TC_DXT1_EXT,
-                                             GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT};
+// The formats that the layer decodes itself, but for the DXT1 with one bit of alpha: like desktop GL, the list leaves
+// out a format that is no good for general use.
+constexpr std::array<GLenum, 3> s3tc_formats{GL_COMPRESSED_RGB_S3TC_DXT1_EXT, GL_COMPRESSED_RGBA_S3TC_DXT3_EXT,
+                                             GL_COMPRESSED_RGBA_S3TC_DXT5_EXT};
 
 // A query answers as if all earlier calls had run.
 context_state& begin_query() {
@@ -48,19 +54,53 @@ void query_point_size_range(query_slot<Value>& gles, Value* params) {
   gles(GL_POINT_SIZE_MAX, params + 1);
 }
 
-// Counted as an integer whatever the query, since a list is as long as its count.
-std::size_t gles_compressed_format_count() {
+// GLES is asked in one form whatever the query, since a list is as long as its count.
+std::vector<GLenum> gles_compressed_formats() {
   static constinit query_slot<GLint> gles{"glGetIntegerv"};
   GLint count = 0;
   gles(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
-  return truncate_to<std::size_t>(count);
+  std::vector<GLint> formats(truncate_to<std::size_t>(count));
+  if (!formats.empty()) gles(GL_COMPRESSED_TEXTURE_FORMATS, formats.data());
+  return {formats.begin(), formats.end()};
+}
+
+// A device may list formats that it takes only in a later version of GLES, which glCompressedTexImage2D would then
+// refuse. An upload without data is refused for its size when the format is known, but for its format otherwise.
+bool gles_takes_compressed(GLenum format) {
+  static constinit gles_slot<decltype(glGenTextures)> generate{"glGenTextures"};
+  static constinit gles_slot<decltype(glBindTexture)> bind{"glBindTexture"};
+  static constinit gles_slot<decltype(glDeleteTextures)> remove{"glDeleteTextures"};
+  static constinit gles_slot<decltype(glCompressedTexImage2D)> upload{"glCompressedTexImage2D"};
+  static constinit query_slot<GLint> query{"glGetIntegerv"};
+  GLint bound = 0;
+  query(GL_TEXTURE_BINDING_2D, &bound);
+  GLuint texture = 0;
+  generate(1, &texture);
+  bind(GL_TEXTURE_2D, texture);
+  take_gles_error();
+  upload(GL_TEXTURE_2D, 0, format, 4, 4, 0, 0, nullptr);
+  const bool taken = take_gles_error() != GL_INVALID_ENUM;
+  bind(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  remove(1, &texture);
+  return taken;
+}
+
+// What glCompressedTexImage2D takes, each once: GLES's formats, then those that the layer decodes.
+std::vector<GLenum> compressed_formats() {
+  std::vector<GLenum> formats;
+  for (const GLenum format : gles_compressed_formats()) {
+    const bool decoded_here = is_s3tc_format(format);
+    if (!decoded_here && std::ranges::find(formats, format) == formats.end() && gles_takes_compressed(format)) {
+      formats.push_back(format);
+    }
+  }
+  formats.insert(formats.end(), s3tc_formats.begin(), s3tc_formats.end());
+  return formats;
 }
 
 template <class Value>
-void query_compressed_formats(query_slot<Value>& gles, Value* params) {
-  const std::size_t count = gles_compressed_format_count();
-  gles(GL_COMPRESSED_TEXTURE_FORMATS, params);
-  write(s3tc_formats, params + count);
+void query_compressed_formats(Value* params) {
+  for (const GLenum format : compressed_formats()) write_name(format, params++);
 }
 
 // The values of more than one element that desktop GL has and GLES 2.0 lacks.
@@ -104,9 +144,8 @@ void query_state(query_slot<Value>& gles, GLenum pname, Value* params) {
     case GL_TRANSPOSE_PROJECTION_MATRIX: return write(matrix_transpose(state.projection_stack.top()), params);
     case GL_TRANSPOSE_TEXTURE_MATRIX: return write(matrix_transpose(texture_stack.top()), params);
     case GL_POINT_SIZE_RANGE: return query_point_size_range(gles, params);
-    case GL_COMPRESSED_TEXTURE_FORMATS: return query_compressed_formats(gles, params);
-    case GL_NUM_COMPRESSED_TEXTURE_FORMATS:
-      return write(static_cast<double>(gles_compressed_format_count() + s3tc_formats.size()), params);
+    case GL_COMPRESSED_TEXTURE_FORMATS: return query_compressed_formats(params);
+    case GL_NUM_COMPRESSED_TEXTURE_FORMATS: return write(static_cast<double>(compressed_formats().size()), params);
     default: break;
   }
   if (query_desktop_vector(state, gles, pname, params)) return;

@@ -35,8 +35,8 @@ void add_fixed_extensions(extension_list& list) {
       "GL_EXT_packed_depth_stencil", "GL_EXT_draw_range_elements", "GL_EXT_bgra", "GL_ARB_texture_compression",
       "GL_EXT_texture_compression_s3tc", "GL_OES_texture_compression_S3TC", "GL_EXT_texture_compression_dxt1",
       "GL_EXT_texture_compression_dxt3", "GL_EXT_texture_compression_dxt5", "GL_EXT_point_parameters",
-      "GL_EXT_stencil_wrap", "GL_SGIS_texture_edge_clamp", "GL_EXT_texture_edge_clamp", "GL_EXT_direct_state_access",
-      "GL_EXT_multi_draw_arrays", "GL_SUN_multi_draw_arrays", "GL_ARB_multisample", "GL_EXT_texture_object",
+      "GL_EXT_stencil_wrap", "GL_SGIS_texture_edge_clamp", "GL_EXT_texture_edge_clamp", "GL_EXT_multi_draw_arrays",
+      "GL_SUN_multi_draw_arrays", "GL_ARB_multisample", "GL_EXT_texture_object",
       "GL_EXT_polygon_offset", "GL_TARNO_hint", "GL_ARB_texture_rectangle",
       // clang-format on
   });

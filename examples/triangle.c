@@ -1,6 +1,6 @@
 /* A program that makes its own OpenGL ES 2.0 context with EGL, and draws on it with desktop GL through tarno.
  *
- *   cc triangle.c $(pkg-config --cflags --libs tarno egl)
+ *   cc triangle.c $(pkg-config --cflags --libs tarno)
  */
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

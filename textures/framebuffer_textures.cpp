@@ -1,7 +1,9 @@
 // Attaching textures to framebuffers, where GLES 2.0 takes only level 0 of a colour texture.
+#include <bit>
 #include <cstdio>
 
 #include "backend/gles_slot.h"
+#include "core/gles_names.h"
 #include "geometry/recording.h"
 #include "textures/framebuffer_channels.h"
 #include "textures/framebuffers.h"
@@ -157,6 +159,50 @@ extern "C" void glFramebufferTexture1D(GLenum target, GLenum attachment, GLenum 
 extern "C" void glFramebufferTexture3D(GLenum target, GLenum attachment, GLenum /*textarget*/, GLuint texture,
                                        GLint level, GLint /*zoffset*/) {
   glFramebufferTexture(target, attachment, texture, level);
+}
+
+namespace tarno {
+namespace {
+
+// The attachment points that a layer can go to; the further colour attachments are not there.
+constexpr bool takes_a_layer(GLenum attachment) {
+  return attachment == GL_COLOR_ATTACHMENT0 || attachment == GL_DEPTH_ATTACHMENT ||
+         attachment == GL_STENCIL_ATTACHMENT || attachment == GL_DEPTH_STENCIL_ATTACHMENT;
+}
+
+// Only a 3D texture has layers here, kept as slices of GLES's largest 2D size.
+GLenum check_layer(GLenum attachment, GLuint texture, GLint level, GLint layer) {
+  if (!takes_a_layer(attachment)) return GL_INVALID_ENUM;
+  const auto found = current_state->texture_map.find(texture);
+  if (found == current_state->texture_map.end() || found->second.target != GL_TEXTURE_3D) return GL_INVALID_OPERATION;
+  const GLint side = gles_integer(GL_MAX_TEXTURE_SIZE);
+  const auto levels = static_cast<GLint>(std::bit_width(static_cast<unsigned>(std::max(side, 1))));
+  if (layer < 0 || layer >= side || level < 0 || level >= levels) return GL_INVALID_VALUE;
+  return GL_NO_ERROR;
+}
+
+// GLES has the first slice alone. Another one stands in as a level above 0 does: what is drawn there is lost.
+void attach_other_slice(GLenum target, GLenum attachment, GLuint texture, GLint level) {
+  const attached_image base = level_zero_of(texture);
+  if (attachment == GL_DEPTH_ATTACHMENT) return set_error(GL_NO_ERROR);
+  fbo_target_bind(target);
+  attach_image(framebuffer_of_target(target), attachment, scratch_level_of(base, level));
+  fbo_target_restore(target);
+}
+
+}  // namespace
+}  // namespace tarno
+
+extern "C" void glFramebufferTextureLayer(GLenum target, GLenum attachment, GLuint texture, GLint level, GLint layer) {
+  if (texture == 0 || !is_framebuffer_target(target)) {
+    return glFramebufferTexture2D(target, attachment, GL_TEXTURE_2D, texture, level);
+  }
+  flush_drawing();
+  if (const GLenum refusal = check_layer(attachment, texture, level, layer); refusal != GL_NO_ERROR) {
+    return set_error(refusal);
+  }
+  if (layer == 0) return glFramebufferTexture2D(target, attachment, GL_TEXTURE_3D, texture, level);
+  attach_other_slice(target, attachment, texture, level);
 }
 
 extern "C" void glGenerateMipmap(GLenum target) {

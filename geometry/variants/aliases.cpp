@@ -55,6 +55,9 @@ using namespace tarno;
 #define ARRAY_ALIAS(core, count, ...) \
   extern "C" void core##EXT(PARAMETERS_##count(core##EXT)) { core(__VA_ARGS__); }
 
+// GL_ARB_draw_buffers
+ALIAS(glDrawBuffers, ARB, 2)
+
 // GL_ARB_multisample
 ALIAS(glSampleCoverage, ARB, 2)
 

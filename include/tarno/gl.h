@@ -29,6 +29,9 @@
 extern "C" {
 #endif
 
+/* The entry point of that name, as the extension string promises it, or NULL. Needs no context. */
+GLAPI void (*glGetProcAddress(const char* name))(void);
+
 /* The single-precision forms of OpenGL ES 1.1. */
 GLAPI void glClipPlanef(GLenum plane, const GLfloat* equation);
 GLAPI void glFrustumf(GLfloat l, GLfloat r, GLfloat b, GLfloat t, GLfloat n, GLfloat f);

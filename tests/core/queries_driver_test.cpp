@@ -2,6 +2,7 @@
 // and no query leaves an error in GLES for a later call to report.
 #include <climits>
 #include <map>
+#include <set>
 
 #include "tests/core/helpers.h"
 #include "tests/support/driver.h"
@@ -245,6 +246,48 @@ TEST(queries, switches_that_gles_lacks_are_told_by_the_layer) {
   EXPECT_EQ(glIsEnabled(0x1234), GL_FALSE);
   EXPECT_EQ(glGetError(), GL_INVALID_ENUM);
   EXPECT_EQ(driver::glGetError(), GL_NO_ERROR);
+}
+
+// As many elements as the query writes: the room is filled with a value that no answer has.
+template <class Value>
+std::vector<double> list_of(void (*query)(GLenum, Value*), GLenum pname) {
+  std::vector<Value> room(128);
+  std::ranges::fill(room, static_cast<Value>(0x55));
+  query(pname, room.data());
+  std::vector<double> written;
+  for (const Value value : room) {
+    if (value != static_cast<Value>(0x55)) written.push_back(static_cast<double>(value));
+  }
+  return written;
+}
+
+// Each once, each taken by an upload of some size, in every form of the query.
+TEST(queries, the_compressed_formats_are_those_that_uploads_take) {
+  const GLint count = get_integer(GL_NUM_COMPRESSED_TEXTURE_FORMATS);
+  const std::vector<double> formats = list_of(glGetIntegerv, GL_COMPRESSED_TEXTURE_FORMATS);
+  ASSERT_EQ(formats.size(), count);
+  EXPECT_EQ(std::set(formats.begin(), formats.end()).size(), formats.size());
+  EXPECT_THAT(formats, testing::IsSupersetOf({GL_COMPRESSED_RGB_S3TC_DXT1_EXT, GL_COMPRESSED_RGBA_S3TC_DXT3_EXT,
+                                              GL_COMPRESSED_RGBA_S3TC_DXT5_EXT}));
+  EXPECT_THAT(formats, testing::Not(testing::Contains(GL_COMPRESSED_RGBA_S3TC_DXT1_EXT)));
+  EXPECT_EQ(list_of(glGetFloatv, GL_COMPRESSED_TEXTURE_FORMATS), formats);
+  EXPECT_EQ(list_of(glGetDoublev, GL_COMPRESSED_TEXTURE_FORMATS), formats);
+  EXPECT_EQ(list_of(glGetBooleanv, GL_COMPRESSED_TEXTURE_FORMATS), std::vector<double>(count, GL_TRUE));
+  EXPECT_EQ(list_of(glGetFloatv, GL_NUM_COMPRESSED_TEXTURE_FORMATS), std::vector<double>{double(count)});
+  EXPECT_EQ(list_of(glGetDoublev, GL_NUM_COMPRESSED_TEXTURE_FORMATS), std::vector<double>{double(count)});
+  EXPECT_EQ(list_of(glGetBooleanv, GL_NUM_COMPRESSED_TEXTURE_FORMATS), std::vector<double>{GL_TRUE});
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
+
+  glBindTexture(GL_TEXTURE_2D, 1);
+  const std::vector<GLubyte> data(256);
+  for (const double format : formats) {
+    bool taken = false;
+    for (GLsizei size = 1; size <= 256 && !taken; ++size) {
+      glCompressedTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLenum>(format), 4, 4, 0, size, data.data());
+      taken = glGetError() == GL_NO_ERROR;
+    }
+    EXPECT_TRUE(taken) << std::hex << static_cast<GLenum>(format);
+  }
 }
 
 // Every value up to the last enumerant of desktop GL 2.1 and its framebuffer objects, so every name of their state

@@ -87,13 +87,23 @@ TEST(queries, matrices_and_coordinates_are_those_of_the_active_unit) {
   EXPECT_EQ(get_integer(GL_TEXTURE_STACK_DEPTH), 2);
 }
 
-TEST(queries, the_s3tc_formats_follow_those_of_gles) {
+// GLES's list may hold the S3TC formats that the layer decodes itself, and formats that GLES then refuses.
+TEST(queries, the_compressed_formats_are_those_that_uploads_take_each_once) {
   gles_handlers().glGetIntegerv = [](GLenum pname, GLint* value) {
-    *value = pname == GL_NUM_COMPRESSED_TEXTURE_FORMATS ? 1 : 77;
+    if (pname == GL_NUM_COMPRESSED_TEXTURE_FORMATS) *value = 4;
+    if (pname == GL_COMPRESSED_TEXTURE_FORMATS) std::ranges::copy(std::array{77, 0x83F1, 78, 77}, value);
+    if (pname == GL_TEXTURE_BINDING_2D) *value = 5;
   };
-  std::vector<GLint> formats(get_integer(GL_NUM_COMPRESSED_TEXTURE_FORMATS));
+  static GLenum last_upload = 0;
+  gles_handlers().glCompressedTexImage2D = [](GLenum, GLint, GLenum format, auto...) { last_upload = format; };
+  gles_handlers().glGetError = [] { return std::exchange(last_upload, 0) == 78 ? GL_INVALID_ENUM : GL_NO_ERROR; };
+
+  const GLint count = get_integer(GL_NUM_COMPRESSED_TEXTURE_FORMATS);
+  std::vector<GLint> formats(count);
   glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, formats.data());
-  EXPECT_THAT(formats, ElementsAre(77, 0x83F0, 0x83F1, 0x83F2, 0x83F3));
+  EXPECT_THAT(formats, ElementsAre(77, 0x83F0, 0x83F2, 0x83F3));
+  EXPECT_EQ(glGetError(), GL_NO_ERROR);
+  EXPECT_EQ(gles_calls("glBindTexture").back(), call::glBindTexture(GL_TEXTURE_2D, 5));  // as it was
 }
 
 TEST(queries, pointers_come_back_as_they_were_given) {
@@ -137,7 +147,7 @@ TEST(strings, describe_the_layer) {
 }
 
 TEST(strings, the_extensions_are_the_same_whole_or_one_by_one) {
-  const GLuint count = 53;
+  const GLuint count = 52;
   ASSERT_EQ(get_integer(GL_NUM_EXTENSIONS), count);
   std::string joined;
   for (GLuint i = 0; i < count; ++i) joined += text_of(glGetStringi(GL_EXTENSIONS, i)) + ' ';

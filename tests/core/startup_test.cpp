@@ -105,7 +105,7 @@ TEST(startup, gles1_has_smaller_limits_and_no_emulation) {
   run_in_child({"ZURUZ_ES=1"}, [] {
     EXPECT_EQ(get_integer(GL_MAX_TEXTURE_UNITS), 2);
     EXPECT_EQ(get_integer(GL_MAX_TEXTURE_IMAGE_UNITS), 0);
-    EXPECT_EQ(get_integer(GL_NUM_EXTENSIONS), 42);
+    EXPECT_EQ(get_integer(GL_NUM_EXTENSIONS), 41);
     EXPECT_FALSE(current_state->fpe_key);
   });
 }

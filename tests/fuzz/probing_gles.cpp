@@ -154,7 +154,14 @@ void probe_values(gles_handler_table& on) {
   on.glDeleteTextures = on.glDeleteFramebuffers =
       on.glDeleteRenderbuffers = [](GLsizei count, const GLuint* names) { read_uniform<1>(0, count, names); };
 
-  const auto answer = [](GLenum pname, auto* values) { std::fill_n(values, value_count(pname), 1); };
+  // A list is as long as its count says, as with any driver.
+  const auto answer = [](GLenum pname, auto* values) {
+    if (pname == GL_NUM_COMPRESSED_TEXTURE_FORMATS) {
+      *values = value_count(GL_COMPRESSED_TEXTURE_FORMATS);
+    } else {
+      std::fill_n(values, value_count(pname), 1);
+    }
+  };
   on.glGetFloatv = answer;
   on.glGetBooleanv = answer;
   on.glGetIntegerv = [=, known = on.glGetIntegerv](GLenum pname, GLint* values) {

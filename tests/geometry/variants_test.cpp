@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <numeric>
 
 #include "context_state.h"
 #include "tests/support/child_process.h"
@@ -98,7 +99,13 @@ TEST(variants, integer_colours_use_the_upper_half_of_the_word_and_other_values_a
 
 TEST(variants, a_double_query_is_as_long_as_the_float_one) {
   constexpr int format_count = 20;
-  gles_handlers().glGetIntegerv = [](GLenum, GLint* count) { *count = format_count; };
+  gles_handlers().glGetIntegerv = [](GLenum pname, GLint* out) {
+    if (pname == GL_COMPRESSED_TEXTURE_FORMATS || pname == GL_SHADER_BINARY_FORMATS) {
+      std::iota(out, out + format_count, 1);
+    } else {
+      *out = format_count;
+    }
+  };
   gles_handlers().glGetFloatv = [](GLenum pname, GLfloat* out) {
     if (pname == GL_NUM_COMPRESSED_TEXTURE_FORMATS) *out = format_count;
     if (pname == GL_BLEND_COLOR) std::fill_n(out, 4, 0.25F);
@@ -110,7 +117,7 @@ TEST(variants, a_double_query_is_as_long_as_the_float_one) {
                                                  {GL_ALPHA_TEST_REF, 1},
                                                  {GL_BLEND_COLOR, 4},
                                                  {GL_SHADER_BINARY_FORMATS, format_count},
-                                                 {GL_COMPRESSED_TEXTURE_FORMATS, format_count + 4}};
+                                                 {GL_COMPRESSED_TEXTURE_FORMATS, format_count + 3}};
   for (const auto& [pname, length] : lengths) {
     const std::vector<GLfloat> floats = answer_of<GLfloat>(glGetFloatv, pname);
     EXPECT_EQ(floats.size(), length) << pname;
