@@ -4,6 +4,7 @@
 
 #include "context_state.h"
 #include "core/gl_types.h"
+#include "geometry/array_conversion.h"
 
 namespace tarno {
 namespace {
@@ -12,6 +13,7 @@ void set_array(int attribute, bool size_accepted, client_array array) {
   if (!size_accepted || array.stride < 0) return set_error(GL_INVALID_VALUE);
   vertex_array_object& vao = *current_state->current_vao;
   array.buffer = vao.array_buffer;
+  array.reader = choose_element_reader(attribute, array);
   vao.client.arrays[attribute] = array;
   set_error(GL_NO_ERROR);
 }

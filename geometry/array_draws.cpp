@@ -284,13 +284,22 @@ extern "C" void glMultiDrawElements(GLenum mode, const GLsizei* count, GLenum ty
 
 extern "C" void glArrayElement(GLint i) {
   if (i < 0) return set_error(GL_INVALID_VALUE);
+  const auto element = static_cast<std::size_t>(i);
   const client_arrays& client = current_state->current_vao->client;
   const auto give_element = [&](int attribute) {
     const client_array& array = client.arrays[attribute];
-    if (!array_holds(array, static_cast<std::uint64_t>(i) + 1)) return set_error(GL_INVALID_OPERATION);
-    if (const auto value = fetch_array_element(attribute, array, i)) give_attribute(attribute, *value);
+    if (array.buffer != nullptr && !array_buffer_holds(array, element + 1)) return set_error(GL_INVALID_OPERATION);
+    if (array.reader.read == nullptr) [[unlikely]] {
+      if (const auto value = fetch_array_element(attribute, array, element)) give_attribute(attribute, *value);
+      return;
+    }
+    const std::byte* data = array.address();
+    if (data == nullptr) return;
+    vec4 value;
+    array.reader.read(data + element * (array.stride != 0 ? array.stride : array.reader.bytes), value);
+    give_attribute(attribute, value);
   };
   // The position comes last, as it completes the vertex.
   for_each_bit(client.arrays_on & ~attribute_bit(attribute_vertex), give_element);
-  for_each_bit(client.arrays_on & attribute_bit(attribute_vertex), give_element);
+  if ((client.arrays_on & attribute_bit(attribute_vertex)) != 0) give_element(attribute_vertex);
 }
