@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "bench/models.h"
+#include "bench/strip_workloads.h"
 #include "bench/workloads.h"
 #include "demo/scene.h"
 
@@ -239,6 +240,8 @@ constexpr std::array table{
     workload{"compiled_placed_blocks", compiled<placed_blocks>},
     workload{"called_one_block", called<one_block>},
     workload{"small_lists", small_lists},
+    workload{"element_strips", element_strips},
+    workload{"compiled_element_strips", compiled<element_strips>},
 };
 
 }  // namespace
