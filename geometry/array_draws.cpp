@@ -285,19 +285,27 @@ extern "C" void glMultiDrawElements(GLenum mode, const GLsizei* count, GLenum ty
 extern "C" void glArrayElement(GLint i) {
   if (i < 0) return set_error(GL_INVALID_VALUE);
   const auto element = static_cast<std::size_t>(i);
-  const client_arrays& client = current_state->current_vao->client;
+  context_state& state = *current_state;
+  const client_arrays& client = state.current_vao->client;
+  // Inside glBegin/glEnd the values go straight into the open block, as the attributes' entry points would put them.
+  const bool into_block = state.inside_begin && state.active_list != nullptr;
   const auto give_element = [&](int attribute) {
     const client_array& array = client.arrays[attribute];
     if (array.buffer != nullptr && !array_buffer_holds(array, element + 1)) return set_error(GL_INVALID_OPERATION);
-    if (array.reader.read == nullptr) [[unlikely]] {
-      if (const auto value = fetch_array_element(attribute, array, element)) give_attribute(attribute, *value);
-      return;
-    }
-    const std::byte* data = array.address();
-    if (data == nullptr) return;
     vec4 value;
-    array.reader.read(data + element * (array.stride != 0 ? array.stride : array.reader.bytes), value);
-    give_attribute(attribute, value);
+    if (array.reader.read == nullptr) [[unlikely]] {
+      const auto converted = fetch_array_element(attribute, array, element);
+      if (!converted) return;
+      value = *converted;
+    } else {
+      const std::byte* data = array.address();
+      if (data == nullptr) return;
+      array.reader.read(data + element * (array.stride != 0 ? array.stride : array.reader.bytes), value);
+    }
+    if (!into_block) return give_attribute(attribute, value);
+    set_error(GL_NO_ERROR);
+    if (attribute == attribute_vertex) return draw_list_add_vertex(*state.active_list, value);
+    draw_list_add_attribute(*state.active_list, attribute, value);
   };
   // The position comes last, as it completes the vertex.
   for_each_bit(client.arrays_on & ~attribute_bit(attribute_vertex), give_element);

@@ -131,7 +131,14 @@ struct vertex_array_object {
   std::array<vertex_attrib, generic_attribute_count> attribs{};
 };
 
+// The elements that glLockArraysEXT promised not to change. Nothing else reads them: the arrays are drawn as always.
+struct array_lock {
+  GLint first = 0;
+  GLsizei count = 0;  // 0: unlocked
+};
+
 struct vertex_array_state {
+  array_lock locked_arrays{};  // of the context, not of a vertex array object
   int_map<buffer_object> buffer_map{};
   int_map<vertex_array_object> vao_map{};
   vertex_array_object default_vao{};
