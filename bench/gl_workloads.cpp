@@ -242,6 +242,7 @@ constexpr std::array table{
     workload{"small_lists", small_lists},
     workload{"element_strips", element_strips},
     workload{"compiled_element_strips", compiled<element_strips>},
+    workload{"locked_strips", locked_strips},
 };
 
 }  // namespace

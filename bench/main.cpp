@@ -38,6 +38,7 @@ struct comparison {
   int count;
   double rendering_target;                // against hand-written GLES
   std::optional<double> overhead_target;  // against desktop GL
+  runner rendering_yardstick = gles;      // a game's frame has no hand-written GLES counterpart
 };
 
 constexpr std::array comparisons{
@@ -49,6 +50,8 @@ constexpr std::array comparisons{
     comparison{"1,000 draws in 8 states", "states", 1'000, 1.25, 1.5},
     comparison{"1024 x 1024 BGRA upload", "upload", 1024, 2.5, std::nullopt},
     comparison{"100,000 shaded vertices", "shaded", 100'000, 1.1, std::nullopt},
+    comparison{"20,000 strips by element", "element_strips", 20'000, 1.1, 0.8, desktop},
+    comparison{"20,000 strips, locked", "locked_strips", 20'000, 1.1, 0.8, desktop},
 };
 
 // The driver works in the calling thread alone: with a thread of its own, its no-op mode overruns client arrays.
@@ -82,13 +85,14 @@ std::vector<unsigned char> picture_of(runner who, const job& what) {
 }
 
 // Times of different pictures would mean nothing. Rounding may differ, and so may a few pixels on edges.
-void require_same_pictures(const job& what) {
+void require_same_pictures(const job& what, bool with_gles) {
   constexpr int rounding = 2;
   const std::vector<unsigned char> reference = picture_of(desktop, what);
   const auto lit = std::count_if(reference.begin(), reference.end(), [](int level) { return level != 0; });
   if (lit < std::ssize(reference) / 100) give_up(desktop, what, "draws next to nothing");
 
   for (const runner who : {layer, gles}) {
+    if (who == gles && !with_gles) continue;
     const std::vector<unsigned char> picture = picture_of(who, what);
     if (picture.size() != reference.size()) give_up(who, what, "left no picture");
     int different = 0;
@@ -115,14 +119,22 @@ double least_time(runner who, const job& what, const environment& variables, int
 
 constexpr double not_measured = std::numeric_limits<double>::infinity();
 
-void print_times(const job& what, const environment& variables, runner yardstick, std::optional<double> target) {
+void print_times(const job& what, const environment& variables, runner yardstick, std::optional<double> target,
+                 bool with_gles) {
   std::array<double, runner_count> least{not_measured, not_measured, not_measured};
   for (int round = 0; round < rounds; ++round) {
     for (const runner who : {layer, gles, desktop}) {
+      if (who == gles && !with_gles) continue;
       least[who] = std::min(least[who], least_time(who, what, variables, repetitions));
     }
   }
-  for (const double time : least) std::printf(" %8.*f", time < 1 ? 3 : time < 100 ? 1 : 0, time);
+  for (const double time : least) {
+    if (time == not_measured) {
+      std::printf(" %8s", "-");
+    } else {
+      std::printf(" %8.*f", time < 1 ? 3 : time < 100 ? 1 : 0, time);
+    }
+  }
   const double ratio = least[layer] / least[yardstick];
   if (target) {
     std::printf(" %6.2fx %5.2fx%c", ratio, *target, ratio > *target ? '!' : ' ');
@@ -133,7 +145,8 @@ void print_times(const job& what, const environment& variables, runner yardstick
 
 void print_comparison_heading() {
   std::puts(
-      "Microseconds of processor time for a frame. The pictures are checked to agree. ! marks a missed target.\n");
+      "Microseconds of processor time for a frame. The pictures are checked to agree. ! marks a missed target.\n"
+      "A frame without a GLES column compares its rendering with desktop GL.\n");
   std::printf("%-25s| %-42s| %s\n", "", "rendering", "call overhead (GALLIUM_NOOP=1)");
   std::printf("%-25s", "workload");
   for (const char* ratio : {"/GLES", "/desk."}) {
@@ -144,11 +157,12 @@ void print_comparison_heading() {
 
 void print_comparison(const comparison& row) {
   const job what{row.workload, row.count};
-  require_same_pictures(what);
+  const bool with_gles = row.rendering_yardstick == gles;
+  require_same_pictures(what, with_gles);
   std::printf("%-25s|", row.title);
-  print_times(what, rendering(), gles, row.rendering_target);
+  print_times(what, rendering(), row.rendering_yardstick, row.rendering_target, with_gles);
   std::printf("|");
-  print_times(what, calls_only(), desktop, row.overhead_target);
+  print_times(what, calls_only(), desktop, row.overhead_target, with_gles);
   std::puts("");
 }
 

@@ -111,6 +111,27 @@ void draw_groups(const strip_textures& textures, int strips, DrawGroup draw_grou
   }
 }
 
+// The triangles of each group's strips, one group after another, and where each group starts.
+struct strip_triangles {
+  std::vector<GLuint> indices;
+  std::vector<std::size_t> group_starts{0};
+};
+
+strip_triangles triangles_of(int strips) {
+  strip_triangles triangles;
+  for (int strip = 0; strip < strips; ++strip) {
+    const auto first = static_cast<GLuint>(first_vertex(strip));
+    for (GLuint k = 0; k + 2 < static_cast<GLuint>(strip_length(strip)); ++k) {
+      const GLuint odd = k % 2;
+      triangles.indices.insert(triangles.indices.end(), {first + k + odd, first + k + 1 - odd, first + k + 2});
+    }
+    if ((strip + 1) % strips_in_group == 0 || strip + 1 == strips) {
+      triangles.group_starts.push_back(triangles.indices.size());
+    }
+  }
+  return triangles;
+}
+
 }  // namespace
 
 frame element_strips(int strips) {
@@ -124,6 +145,21 @@ frame element_strips(int strips) {
         glEnd();
       }
     });
+  }};
+}
+
+frame locked_strips(int strips) {
+  const strip_textures textures = set_up_strip_state();
+  return {[textures, strips, arrays = make_cells(), triangles = triangles_of(strips)] {
+    use_strip_arrays(arrays);
+    glLockArraysEXT(0, static_cast<GLsizei>(arrays.positions.size()));
+    int group = 0;
+    draw_groups(textures, strips, [&](int /*first*/, int /*end*/) {
+      const std::size_t start = triangles.group_starts[group];
+      const auto count = static_cast<GLsizei>(triangles.group_starts[++group] - start);
+      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, &triangles.indices[start]);
+    });
+    glUnlockArraysEXT();
   }};
 }
 
