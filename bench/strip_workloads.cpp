@@ -54,7 +54,8 @@ void use_strip_arrays(const strip_arrays& arrays) {
   glVertexPointer(3, GL_FLOAT, 0, arrays.positions.data());
   glEnableClientState(GL_COLOR_ARRAY);
   glColorPointer(4, GL_UNSIGNED_BYTE, 0, arrays.colors.data());
-  for (const auto& [unit, coordinates] : {std::pair{GL_TEXTURE0, &arrays.texcoords}, {GL_TEXTURE1, &arrays.lightmap_coords}}) {
+  for (const auto& [unit, coordinates] :
+       {std::pair{GL_TEXTURE0, &arrays.texcoords}, {GL_TEXTURE1, &arrays.lightmap_coords}}) {
     glClientActiveTexture(unit);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glTexCoordPointer(2, GL_FLOAT, 0, coordinates->data());

@@ -61,7 +61,7 @@ struct buffer_object {
 // chosen whenever the format is set, and depends on nothing else.
 struct element_reader {
   void (*read)(const std::byte* element, vec4& value) = nullptr;  // none: the general converter has to read it
-  int bytes = 0;                                                   // of an element, tightly packed
+  int bytes = 0;                                                  // of an element, tightly packed
 
   bool operator==(const element_reader&) const = default;
 };
