@@ -18,7 +18,8 @@ struct element_data {
   std::array<GLshort, 8> short_positions{0, 0, 1, 0, 0, 1, 1, 1};
   std::array<GLubyte, 16> bytes{255, 0, 0, 255, 0, 255, 64, 128, 32, 64, 255, 255, 200, 200, 0, 64};
   std::array<GLfloat, 16> floats{1, 0, 0, 1, 0, 1, 0.25F, 0.5F, 0.125F, 0.25F, 1, 1, 0.75F, 0.75F, 0, 0.25F};
-  std::array<GLshort, 16> shorts{32767, 0, 0, 32767, 0, 32767, 8192, 16384, 4096, 8192, 32767, 32767, 24575, 24575, 0, 8192};
+  std::array<GLshort, 16> shorts{32767, 0,    0,     32767, 0,     32767, 8192, 16384,
+                                 4096,  8192, 32767, 32767, 24575, 24575, 0,    8192};
   std::array<GLdouble, 16> doubles{1, 0, 0, 1, 0, 1, 0.25, 0.5, 0.125, 0.25, 1, 1, 0.75, 0.75, 0, 0.25};
   // Three floats and four colour bytes in each element, and the same the other way round.
   std::array<GLubyte, 64> padded{};
@@ -38,8 +39,9 @@ struct element_data {
 
 // Two textures that vary smoothly, so that coordinates show without an edge of a texel.
 void use_ramp_textures() {
-  const std::array<std::array<GLubyte, 16>, 2> ramps{{{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255},
-                                                     {0, 0, 0, 255, 64, 0, 64, 255, 0, 64, 64, 255, 64, 64, 0, 255}}};
+  const std::array<std::array<GLubyte, 16>, 2> ramps{
+      {{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255},
+       {0, 0, 0, 255, 64, 0, 64, 255, 0, 64, 64, 255, 64, 64, 0, 255}}};
   for (int unit = 0; unit < 2; ++unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     GLuint texture = 0;
