@@ -84,11 +84,12 @@ void draw_locked_and_unlocked() {
   constexpr std::array<GLubyte, 24> colors{255, 0,   0, 255, 0,   255, 0,   255, 0, 0,   255, 255,
                                            255, 255, 0, 255, 255, 0,   255, 255, 0, 255, 255, 255};
   constexpr std::array<GLushort, 6> strip{0, 1, 2, 3, 4, 5};
+  constexpr std::array<GLuint, 6> wide_strip{0, 1, 2, 3, 4, 5};
   glEnableClientState(GL_VERTEX_ARRAY);
   glVertexPointer(2, GL_FLOAT, 0, positions.data());
   glEnableClientState(GL_COLOR_ARRAY);
   glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors.data());
-  glOrtho(0, 6, 0, 2, -1, 1);
+  glOrtho(0, 8, 0, 2, -1, 1);
   for (const bool locked : {true, false}) {
     glPushMatrix();
     if (locked) glLockArraysEXT(1, 4);
@@ -96,12 +97,14 @@ void draw_locked_and_unlocked() {
     glTranslatef(1, 0, 0);
     glDrawElements(GL_TRIANGLE_STRIP, 6, GL_UNSIGNED_SHORT, strip.data());
     glTranslatef(1, 0, 0);
+    glDrawElements(GL_TRIANGLE_STRIP, 6, GL_UNSIGNED_INT, wide_strip.data());
+    glTranslatef(1, 0, 0);
     glBegin(GL_TRIANGLE_STRIP);
     for (const GLushort index : strip) glArrayElement(index);
     glEnd();
     if (locked) glUnlockArraysEXT();
     glPopMatrix();
-    glTranslatef(3, 0, 0);
+    glTranslatef(4, 0, 0);
   }
 }
 

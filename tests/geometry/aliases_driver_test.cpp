@@ -39,8 +39,8 @@ TEST(aliases, the_library_exports_the_entry_points_of_the_advertised_extensions)
   for (const std::string& name : promised) {
     if (dlsym(library, name.c_str()) == nullptr) missing.insert(name);
   }
-  // These have no core to stand for.
-  EXPECT_THAT(missing, testing::ElementsAre("glDrawBuffersARB", "glLockArraysEXT", "glUnlockArraysEXT"));
+  // This has no core to stand for.
+  EXPECT_THAT(missing, testing::ElementsAre("glDrawBuffersARB"));
 }
 
 }  // namespace
