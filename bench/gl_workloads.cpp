@@ -241,7 +241,6 @@ constexpr std::array table{
     workload{"called_one_block", called<one_block>},
     workload{"small_lists", small_lists},
     workload{"element_strips", element_strips},
-    workload{"compiled_element_strips", compiled<element_strips>},
     workload{"locked_strips", locked_strips},
 };
 

@@ -183,12 +183,15 @@ void print_growth_row(const char* title, const char* mode, const std::string& wo
   std::puts("");
 }
 
-void print_growth() {
+void print_growth_heading() {
   std::puts(
       "\nThe layer's call overhead in nanoseconds for each item. A display list is compiled, called and deleted in "
       "each\n"
       "frame, but for the last two rows, which call lists compiled before.\n");
   std::printf("%-32s%-14s %9s %9s %9s %9s\n", "items", "recorded as", "1,000", "10,000", "100,000", "1,000,000");
+}
+
+void print_growth() {
   constexpr std::array<std::array<const char*, 2>, 3> shapes{{{"vertices in one block", "one_block"},
                                                               {"one-quad blocks", "blocks"},
                                                               {"blocks, a matrix change each", "placed_blocks"}}};
@@ -199,6 +202,13 @@ void print_growth() {
   }
   print_growth_row("vertices in one list, called", "display list", "called_one_block", "ZURUZ_BATCH=0");
   print_growth_row("calls of 1,000 one-quad lists", "display list", "small_lists", "ZURUZ_BATCH=0");
+}
+
+// A game's frame of short strips, each strip an item.
+void print_strip_growth() {
+  print_growth_row("strips by element", "pending", "element_strips", "ZURUZ_BATCH=0");
+  print_growth_row("", "batch", "element_strips", "ZURUZ_BATCH=1");
+  print_growth_row("strips, locked", "pending", "locked_strips", "ZURUZ_BATCH=0");
 }
 
 }  // namespace
@@ -213,5 +223,7 @@ int main(int argc, char** argv) {
   for (const tarno::comparison& row : tarno::comparisons) {
     if (chosen(row.workload)) tarno::print_comparison(row);
   }
+  if (chosen("growth") || chosen("strip_growth")) tarno::print_growth_heading();
   if (chosen("growth")) tarno::print_growth();
+  if (chosen("growth") || chosen("strip_growth")) tarno::print_strip_growth();
 }
