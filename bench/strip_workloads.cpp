@@ -39,7 +39,7 @@ strip_arrays make_cells() {
     // A tenth of the cells are almost transparent, and the alpha test drops them.
     const auto alpha = static_cast<GLubyte>(cell % 10 == 0 ? 20 : 200);
     for (int k = 0; k < longest_strip; ++k) {
-      arrays.positions.push_back({x + static_cast<float>(k / 2 * 2), y + static_cast<float>(k % 2 * 4), -10});
+      arrays.positions.push_back({x + static_cast<float>(k - k % 2), y + static_cast<float>(k % 2 * 4), -10});
       arrays.texcoords.push_back({texel_center(cell), texel_center(cell / 4)});
       arrays.lightmap_coords.push_back({texel_center(cell / 16), texel_center(cell / 64)});
       arrays.colors.push_back({static_cast<GLubyte>(80 + 40 * k), static_cast<GLubyte>(255 - 30 * k),
