@@ -187,7 +187,7 @@ void print_growth_heading() {
   std::puts(
       "\nThe layer's call overhead in nanoseconds for each item. A display list is compiled, called and deleted in "
       "each\n"
-      "frame, but for the last two rows, which call lists compiled before.\n");
+      "frame, but for the two rows of lists that are called, which were compiled before.\n");
   std::printf("%-32s%-14s %9s %9s %9s %9s\n", "items", "recorded as", "1,000", "10,000", "100,000", "1,000,000");
 }
 
