@@ -423,6 +423,7 @@ TEST_F(array_draws, bad_draws_get_their_error_and_draw_nothing) {
       {GL_INVALID_OPERATION, [] { glDrawArrays(GL_POINTS, INT_MAX, INT_MAX); }},
       {GL_INVALID_OPERATION, [&] { glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, indices.data()); }},
       {GL_INVALID_OPERATION, [] { glArrayElement(3); }},
+      {GL_INVALID_VALUE, [] { glArrayElement(-1); }},
       {GL_INVALID_VALUE, [] { glVertexPointer(5, GL_FLOAT, 0, nullptr); }},
       {GL_INVALID_VALUE, [] { glNormalPointer(GL_FLOAT, -4, nullptr); }},
       {GL_INVALID_VALUE, [] { glColorPointer(GL_BGRA, GL_FLOAT, 0, nullptr); }},
