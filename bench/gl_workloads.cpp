@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "bench/models.h"
+#include "bench/strip_workloads.h"
 #include "bench/workloads.h"
 #include "demo/scene.h"
 
@@ -271,6 +272,8 @@ constexpr std::array table{
     workload{"small_lists", small_lists},
     workload{"flat_objects", flat_objects},
     workload{"flat_lists", flat_lists},
+    workload{"element_strips", element_strips},
+    workload{"locked_strips", locked_strips},
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ struct comparison {
   int count;
   double rendering_target;                // against hand-written GLES
   std::optional<double> overhead_target;  // against desktop GL
+  runner rendering_yardstick = gles;      // a game's frame has no hand-written GLES counterpart
 };
 
 constexpr std::array comparisons{
@@ -51,6 +52,8 @@ constexpr std::array comparisons{
     comparison{"1,000 draws in 8 states", "states", 1'000, 1.25, 1.5},
     comparison{"1024 x 1024 BGRA upload", "upload", 1024, 2.5, std::nullopt},
     comparison{"100,000 shaded vertices", "shaded", 100'000, 1.1, std::nullopt},
+    comparison{"20,000 strips by element", "element_strips", 20'000, 1.1, 0.8, desktop},
+    comparison{"20,000 strips, locked", "locked_strips", 20'000, 1.1, 0.8, desktop},
 };
 
 // The driver works in the calling thread alone: with a thread of its own, its no-op mode overruns client arrays.
@@ -84,13 +87,14 @@ std::vector<unsigned char> picture_of(runner who, const job& what) {
 }
 
 // Times of different pictures would mean nothing. Rounding may differ, and so may a few pixels on edges.
-void require_same_pictures(const job& what) {
+void require_same_pictures(const job& what, bool with_gles) {
   constexpr int rounding = 2;
   const std::vector<unsigned char> reference = picture_of(desktop, what);
   const auto lit = std::count_if(reference.begin(), reference.end(), [](int level) { return level != 0; });
   if (lit < std::ssize(reference) / 100) give_up(desktop, what, "draws next to nothing");
 
   for (const runner who : {layer, gles}) {
+    if (who == gles && !with_gles) continue;
     const std::vector<unsigned char> picture = picture_of(who, what);
     if (picture.size() != reference.size()) give_up(who, what, "left no picture");
     int different = 0;
@@ -117,14 +121,22 @@ double least_time(runner who, const job& what, const environment& variables, int
 
 constexpr double not_measured = std::numeric_limits<double>::infinity();
 
-void print_times(const job& what, const environment& variables, runner yardstick, std::optional<double> target) {
+void print_times(const job& what, const environment& variables, runner yardstick, std::optional<double> target,
+                 bool with_gles) {
   std::array<double, runner_count> least{not_measured, not_measured, not_measured};
   for (int round = 0; round < rounds; ++round) {
     for (const runner who : {layer, gles, desktop}) {
+      if (who == gles && !with_gles) continue;
       least[who] = std::min(least[who], least_time(who, what, variables, repetitions));
     }
   }
-  for (const double time : least) std::printf(" %8.*f", time < 1 ? 3 : time < 100 ? 1 : 0, time);
+  for (const double time : least) {
+    if (time == not_measured) {
+      std::printf(" %8s", "-");
+    } else {
+      std::printf(" %8.*f", time < 1 ? 3 : time < 100 ? 1 : 0, time);
+    }
+  }
   const double ratio = least[layer] / least[yardstick];
   if (target) {
     std::printf(" %6.2fx %5.2fx%c", ratio, *target, ratio > *target ? '!' : ' ');
@@ -135,7 +147,8 @@ void print_times(const job& what, const environment& variables, runner yardstick
 
 void print_comparison_heading() {
   std::puts(
-      "Microseconds of processor time for a frame. The pictures are checked to agree. ! marks a missed target.\n");
+      "Microseconds of processor time for a frame. The pictures are checked to agree. ! marks a missed target.\n"
+      "A frame without a GLES column compares its rendering with desktop GL.\n");
   std::printf("%-25s| %-42s| %s\n", "", "rendering", "call overhead (GALLIUM_NOOP=1)");
   std::printf("%-25s", "workload");
   for (const char* ratio : {"/GLES", "/desk."}) {
@@ -146,11 +159,12 @@ void print_comparison_heading() {
 
 void print_comparison(const comparison& row) {
   const job what{row.workload, row.count};
-  require_same_pictures(what);
+  const bool with_gles = row.rendering_yardstick == gles;
+  require_same_pictures(what, with_gles);
   std::printf("%-25s|", row.title);
-  print_times(what, rendering(), gles, row.rendering_target);
+  print_times(what, rendering(), row.rendering_yardstick, row.rendering_target, with_gles);
   std::printf("|");
-  print_times(what, calls_only(), desktop, row.overhead_target);
+  print_times(what, calls_only(), desktop, row.overhead_target, with_gles);
   std::puts("");
 }
 
@@ -171,12 +185,15 @@ void print_growth_row(const char* title, const char* mode, const std::string& wo
   std::puts("");
 }
 
-void print_growth() {
+void print_growth_heading() {
   std::puts(
       "\nThe layer's call overhead in nanoseconds for each item. A display list is compiled, called and deleted in "
       "each\n"
-      "frame, but for the last two rows, which call lists compiled before.\n");
+      "frame, but for the two rows of lists that are called, which were compiled before.\n");
   std::printf("%-32s%-14s %9s %9s %9s %9s\n", "items", "recorded as", "1,000", "10,000", "100,000", "1,000,000");
+}
+
+void print_growth() {
   constexpr std::array<std::array<const char*, 2>, 3> shapes{{{"vertices in one block", "one_block"},
                                                               {"one-quad blocks", "blocks"},
                                                               {"blocks, a matrix change each", "placed_blocks"}}};
@@ -187,6 +204,13 @@ void print_growth() {
   }
   print_growth_row("vertices in one list, called", "display list", "called_one_block", "ZURUZ_BATCH=0");
   print_growth_row("calls of 1,000 one-quad lists", "display list", "small_lists", "ZURUZ_BATCH=0");
+}
+
+// A game's frame of short strips, each strip an item.
+void print_strip_growth() {
+  print_growth_row("strips by element", "pending", "element_strips", "ZURUZ_BATCH=0");
+  print_growth_row("", "batch", "element_strips", "ZURUZ_BATCH=1");
+  print_growth_row("strips, locked", "pending", "locked_strips", "ZURUZ_BATCH=0");
 }
 
 }  // namespace
@@ -201,5 +225,7 @@ int main(int argc, char** argv) {
   for (const tarno::comparison& row : tarno::comparisons) {
     if (chosen(row.workload)) tarno::print_comparison(row);
   }
+  if (chosen("growth") || chosen("strip_growth")) tarno::print_growth_heading();
   if (chosen("growth")) tarno::print_growth();
+  if (chosen("growth") || chosen("strip_growth")) tarno::print_strip_growth();
 }

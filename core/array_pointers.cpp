@@ -1,9 +1,11 @@
-// The entry points that describe the fixed-function client arrays. They are never recorded, and never flush.
+// The entry points that describe the fixed-function client arrays, and their lock. They are never recorded, and never
+// flush.
 #include <cstdio>
 #include <utility>
 
 #include "context_state.h"
 #include "core/gl_types.h"
+#include "geometry/array_conversion.h"
 
 namespace tarno {
 namespace {
@@ -12,6 +14,7 @@ void set_array(int attribute, bool size_accepted, client_array array) {
   if (!size_accepted || array.stride < 0) return set_error(GL_INVALID_VALUE);
   vertex_array_object& vao = *current_state->current_vao;
   array.buffer = vao.array_buffer;
+  array.reader = choose_element_reader(attribute, array);
   vao.client.arrays[attribute] = array;
   set_error(GL_NO_ERROR);
 }
@@ -113,4 +116,21 @@ extern "C" void glInterleavedArrays(GLenum format, GLsizei stride, const GLvoid*
   if (layout == interleaved_layouts.end()) return set_error(GL_INVALID_ENUM);
   if (stride < 0) return set_error(GL_INVALID_VALUE);
   set_interleaved(*layout, stride, pointer);
+}
+
+// A lock only promises that the elements stay as they are. The layer reads the arrays at each draw all the same.
+extern "C" void glLockArraysEXT(GLint first, GLsizei count) {
+  context_state& state = *current_state;
+  if (state.inside_begin) return set_error(GL_INVALID_OPERATION);
+  if (first < 0 || count <= 0) return set_error(GL_INVALID_VALUE);
+  if (state.locked_arrays.count != 0) return set_error(GL_INVALID_OPERATION);
+  state.locked_arrays = {first, count};
+  set_error(GL_NO_ERROR);
+}
+
+extern "C" void glUnlockArraysEXT() {
+  context_state& state = *current_state;
+  if (state.inside_begin || state.locked_arrays.count == 0) return set_error(GL_INVALID_OPERATION);
+  state.locked_arrays = {};
+  set_error(GL_NO_ERROR);
 }

@@ -24,6 +24,7 @@ void restore_pixel_store(const client_attrib_entry& entry) {
 // The arrays and their enables reach GLES only with a draw, so that assigning them is enough.
 void restore_arrays(const client_attrib_entry& entry) {
   current_state->current_vao->client = entry.client;
+  current_state->locked_arrays = entry.locked_arrays;
   if (entry.client_active_texture == current_state->client_active_texture) return;
   glClientActiveTexture(GL_TEXTURE0 + entry.client_active_texture);
 }
@@ -58,7 +59,7 @@ extern "C" void glPushClientAttrib(GLbitfield mask) {
   flush_pending();
   context_state& state = *current_state;
   state.client_attrib_stack.push_back(
-      {mask, state.pack, state.unpack, state.client_active_texture, state.current_vao->client});
+      {mask, state.pack, state.unpack, state.client_active_texture, state.current_vao->client, state.locked_arrays});
   set_error(GL_NO_ERROR);
 }
 

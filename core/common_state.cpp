@@ -174,6 +174,8 @@ answer query_array(const context_state& state, GLenum pname) {
     case GL_TEXTURE_COORD_ARRAY_SIZE: return texcoords.size;
     case GL_TEXTURE_COORD_ARRAY_TYPE: return texcoords.type;
     case GL_TEXTURE_COORD_ARRAY_STRIDE: return texcoords.stride;
+    case GL_ARRAY_ELEMENT_LOCK_FIRST_EXT: return state.locked_arrays.first;
+    case GL_ARRAY_ELEMENT_LOCK_COUNT_EXT: return state.locked_arrays.count;
     default: return std::nullopt;
   }
 }

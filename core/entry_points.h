@@ -70,7 +70,7 @@
   X(glLightModeli) X(glLightModeliv) X(glLightModelx) X(glLightModelxv) X(glLightf) X(glLightfv) X(glLighti) \
   X(glLightiv) X(glLightx) X(glLightxv) X(glLineStipple) X(glLineWidth) X(glLineWidthx) X(glLinkProgram) \
   X(glLinkProgramARB) X(glListBase) X(glLoadIdentity) X(glLoadMatrixd) X(glLoadMatrixf) X(glLoadMatrixx) \
-  X(glLoadName) X(glLoadTransposeMatrixd) X(glLoadTransposeMatrixf) X(glLogicOp) X(glMap1d) X(glMap1f) X(glMap2d) \
+  X(glLoadName) X(glLoadTransposeMatrixd) X(glLoadTransposeMatrixf) X(glLockArraysEXT) X(glLogicOp) X(glMap1d) X(glMap1f) X(glMap2d) \
   X(glMap2f) X(glMapBuffer) X(glMapBufferARB) X(glMapGrid1d) X(glMapGrid1f) X(glMapGrid2d) X(glMapGrid2f) \
   X(glMaterialf) X(glMaterialfv) X(glMateriali) X(glMaterialiv) X(glMaterialx) X(glMaterialxv) X(glMatrixMode) \
   X(glMultMatrixd) X(glMultMatrixf) X(glMultMatrixx) X(glMultTransposeMatrixd) X(glMultTransposeMatrixf) \
@@ -147,7 +147,7 @@
   X(glUniform3fv) X(glUniform3fvARB) X(glUniform3i) X(glUniform3iARB) X(glUniform3iv) X(glUniform3ivARB) \
   X(glUniform4f) X(glUniform4fARB) X(glUniform4fv) X(glUniform4fvARB) X(glUniform4i) X(glUniform4iARB) \
   X(glUniform4iv) X(glUniform4ivARB) X(glUniformMatrix2fv) X(glUniformMatrix2fvARB) X(glUniformMatrix3fv) \
-  X(glUniformMatrix3fvARB) X(glUniformMatrix4fv) X(glUniformMatrix4fvARB) X(glUnmapBuffer) X(glUnmapBufferARB) \
+  X(glUniformMatrix3fvARB) X(glUniformMatrix4fv) X(glUniformMatrix4fvARB) X(glUnlockArraysEXT) X(glUnmapBuffer) X(glUnmapBufferARB) \
   X(glUseProgram) X(glUseProgramObjectARB) X(glValidateProgram) X(glValidateProgramARB) X(glVertex2b) X(glVertex2bv) \
   X(glVertex2d) X(glVertex2dv) X(glVertex2f) X(glVertex2fv) X(glVertex2i) X(glVertex2iv) X(glVertex2s) X(glVertex2sv) \
   X(glVertex2ub) X(glVertex2ubv) X(glVertex2ui) X(glVertex2uiv) X(glVertex2us) X(glVertex2usv) X(glVertex3b) \

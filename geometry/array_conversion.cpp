@@ -118,6 +118,26 @@ bool convert_array(const char* routine, const client_array& from, element_range 
   return known ? converted : report_unknown_type(routine, to.type);
 }
 
+// The readers give what attribute_to_float gives, bit for bit: missing components 0 and the last 1, bytes scaled by a
+// division where three are given and by a multiplication where four are.
+template <int Count>
+void read_floats(const std::byte* element, vec4& value) {
+  value = {0, 0, 0, 1};
+  std::memcpy(value.data(), element, Count * sizeof(float));
+}
+
+void read_three_bytes(const std::byte* element, vec4& value) {
+  for (int k = 0; k < 3; ++k) value[k] = static_cast<float>(std::to_integer<GLubyte>(element[k])) / 255.0F;
+  value[3] = 1;
+}
+
+template <bool Reversed>
+void read_four_bytes(const std::byte* element, vec4& value) {
+  constexpr float scale = 1 / 255.0F;
+  for (int k = 0; k < 4; ++k) value[k] = static_cast<float>(std::to_integer<GLubyte>(element[k])) * scale;
+  if constexpr (Reversed) std::swap(value[0], value[2]);
+}
+
 template <class Index>
 index_range index_minmax(std::span<const Index> indices) {
   if (indices.empty()) return {};
@@ -204,6 +224,27 @@ std::optional<vec4> fetch_array_element(int attribute, const client_array& array
   vec4 value;
   if (!attribute_to_float(attribute, array, element, {&value, 1})) return std::nullopt;
   return value;
+}
+
+element_reader choose_element_reader(int attribute, const client_array& array) {
+  // The secondary colour takes alpha 0, and the fog coordinate w 0: both are seldom in arrays.
+  if (attribute == attribute_secondary || attribute == attribute_fog || attribute >= builtin_attribute_count) return {};
+  if (array.type == GL_FLOAT) {
+    switch (array.size) {
+      case 1: return {read_floats<1>, 4};
+      case 2: return {read_floats<2>, 8};
+      case 3: return {read_floats<3>, 12};
+      case 4: return {read_floats<4>, 16};
+      default: return {};
+    }
+  }
+  if (array.type != GL_UNSIGNED_BYTE || !array.normalized) return {};
+  switch (array.size) {
+    case 3: return {read_three_bytes, 3};
+    case 4: return {read_four_bytes<false>, 4};
+    case GL_BGRA: return {read_four_bytes<true>, 4};
+    default: return {};
+  }
 }
 
 index_range index_minmax_u16(std::span<const GLushort> indices) { return index_minmax(indices); }

@@ -55,6 +55,9 @@ bool attribute_to_float(int attribute, const client_array& from, std::size_t fir
 // The same for one element. None when the array has no data or, after a message, its type is unknown.
 std::optional<vec4> fetch_array_element(int attribute, const client_array& array, std::size_t element);
 
+// The quick reader of one element of the array, for the attribute, if its format is a common one.
+element_reader choose_element_reader(int attribute, const client_array& array);
+
 struct index_range {
   GLuint smallest = 0;
   GLuint largest = 0;

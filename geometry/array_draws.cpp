@@ -176,6 +176,18 @@ bool passes_wide_indices(const vertex_source& source, GLenum mode) {
          is_drawn_as_given(mode);
 }
 
+// The indices as 16-bit ones, in one pass, if they all fit. Gives the largest.
+std::optional<GLuint> narrow_indices(std::span<const GLuint> indices, std::vector<GLushort>& narrow) {
+  narrow.resize(indices.size());
+  GLuint largest = 0;
+  for (std::size_t k = 0; k < indices.size(); ++k) {
+    largest = std::max(largest, indices[k]);
+    narrow[k] = static_cast<GLushort>(indices[k]);
+  }
+  if (largest >= max_indexed_vertices) return std::nullopt;
+  return largest;
+}
+
 // GLES gets 16-bit indices only: larger ones are rebased, and where even that is not enough, resolved.
 void draw_other_indices(vertex_source& source, GLenum mode, GLenum type, const std::byte* indices, int count) {
   std::vector<GLuint>& wide = current_state->wide_elements;
@@ -201,12 +213,27 @@ void draw_elements(vertex_source& source, GLenum mode, GLenum type, const void* 
   if (!array_holds(array, count)) return set_error(GL_INVALID_OPERATION);
   const std::byte* data = array.address();
   if (data == nullptr) return;
-  if (type != GL_UNSIGNED_SHORT || reinterpret_cast<std::uintptr_t>(data) % alignof(GLushort) != 0) {
-    return draw_other_indices(source, mode, type, data, count);
-  }
-  const auto* elements = reinterpret_cast<const GLushort*>(data);
   const bool unbounded =
       all_arrays(source, [](int /*attribute*/, const client_array& a) { return a.buffer == nullptr; });
+  const auto aligned = [data](std::size_t alignment) {
+    return reinterpret_cast<std::uintptr_t>(data) % alignment == 0;
+  };
+  // Client arrays hold any index, so that GLES can read the application's own.
+  if (type == GL_UNSIGNED_INT && unbounded && aligned(alignof(GLuint)) && passes_wide_indices(source, mode)) {
+    const auto* elements = reinterpret_cast<const GLuint*>(data);
+    return draw_wide_elements(source, mode, {elements, static_cast<std::size_t>(count)});
+  }
+  if (type == GL_UNSIGNED_INT && aligned(alignof(GLuint))) {
+    std::vector<GLushort>& narrow = current_state->short_elements;
+    if (const auto largest =
+            narrow_indices({reinterpret_cast<const GLuint*>(data), static_cast<std::size_t>(count)}, narrow)) {
+      if (check_reach(source, std::uint64_t{*largest} + 1)) draw_from(source, {mode, {narrow.data(), 0, count}});
+      return;
+    }
+  }
+  if (type != GL_UNSIGNED_SHORT || !aligned(alignof(GLushort)))
+    return draw_other_indices(source, mode, type, data, count);
+  const auto* elements = reinterpret_cast<const GLushort*>(data);
   if (unbounded || check_reach(source, index_range_max(elements, nullptr, count))) {
     draw_from(source, {mode, {elements, 0, count}});
   }
@@ -284,13 +311,30 @@ extern "C" void glMultiDrawElements(GLenum mode, const GLsizei* count, GLenum ty
 
 extern "C" void glArrayElement(GLint i) {
   if (i < 0) return set_error(GL_INVALID_VALUE);
-  const client_arrays& client = current_state->current_vao->client;
+  const auto element = static_cast<std::size_t>(i);
+  context_state& state = *current_state;
+  const client_arrays& client = state.current_vao->client;
+  // Inside glBegin/glEnd the values go straight into the open block, as the attributes' entry points would put them.
+  const bool into_block = state.inside_begin && state.active_list != nullptr;
   const auto give_element = [&](int attribute) {
     const client_array& array = client.arrays[attribute];
-    if (!array_holds(array, static_cast<std::uint64_t>(i) + 1)) return set_error(GL_INVALID_OPERATION);
-    if (const auto value = fetch_array_element(attribute, array, i)) give_attribute(attribute, *value);
+    if (array.buffer != nullptr && !array_buffer_holds(array, element + 1)) return set_error(GL_INVALID_OPERATION);
+    vec4 value;
+    if (array.reader.read == nullptr) [[unlikely]] {
+      const auto converted = fetch_array_element(attribute, array, element);
+      if (!converted) return;
+      value = *converted;
+    } else {
+      const std::byte* data = array.address();
+      if (data == nullptr) return;
+      array.reader.read(data + element * (array.stride != 0 ? array.stride : array.reader.bytes), value);
+    }
+    if (!into_block) return give_attribute(attribute, value);
+    set_error(GL_NO_ERROR);
+    if (attribute == attribute_vertex) return draw_list_add_vertex(*state.active_list, value);
+    draw_list_add_attribute(*state.active_list, attribute, value);
   };
   // The position comes last, as it completes the vertex.
   for_each_bit(client.arrays_on & ~attribute_bit(attribute_vertex), give_element);
-  for_each_bit(client.arrays_on & attribute_bit(attribute_vertex), give_element);
+  if ((client.arrays_on & attribute_bit(attribute_vertex)) != 0) give_element(attribute_vertex);
 }

@@ -17,6 +17,7 @@ void reset(draw_list& block) {
   block.stage = stage_empty;
   block.begin_vertex = 0;
   block.room = 0;
+  block.joined_mode = no_primitive;
   block.mesh.reset();
   block.calls = 0;
 
@@ -118,6 +119,17 @@ void draw_list_trim(block_geometry& geometry) {
   }
 }
 
+void draw_list_add_new_attribute(draw_list& block, int attribute, const vec4& value) {
+  // A primitive that joined the block can share its draw no longer, as its arrays differ: it goes on in a block of its
+  // own, as if it had never joined.
+  draw_list& target = block.joined_mode != no_primitive ? draw_list_split(block.begin_vertex) : block;
+  block_geometry& geometry = target.geometry;
+  geometry.last[attribute] = value;
+  geometry.given |= attribute_bit(attribute);
+  target.room = 0;                                                // the next vertex creates the array
+  if (target.stage < stage_vertices) target.stage = stage_ended;  // later state has to follow in a new block
+}
+
 bool draw_list_grow(draw_list& block) {
   block_geometry& geometry = block.geometry;
   const attribute_mask late = geometry.given & ~geometry.arrays;
@@ -132,12 +144,15 @@ bool draw_list_grow(draw_list& block) {
 }
 
 draw_list& draw_list_split(int first) {
-  current_state->active_list->stage = stage_ended;
-  block_geometry& head = current_state->active_list->geometry;
+  draw_list& head_block = *current_state->active_list;
+  head_block.stage = stage_ended;
+  block_geometry& head = head_block.geometry;
   draw_list& block = draw_list_new();
   block_geometry& tail = block.geometry;
   block.stage = stage_vertices;
   tail.begin_mode = head.begin_mode;
+  // A primitive that joined the head leaves it as it was before.
+  if (head_block.joined_mode != no_primitive) head.begin_mode = std::exchange(head_block.joined_mode, no_primitive);
   tail.given = head.given;
   tail.last = head.last;
   tail.material = head.material;

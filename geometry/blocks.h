@@ -18,15 +18,16 @@ void draw_list_trim(block_geometry& geometry);
 // Makes room for one more vertex, with an array for each attribute that was given. False: out of memory.
 bool draw_list_grow(draw_list& block);
 
+// The first value of an attribute in the block. May move an open primitive that joined the block to a new one.
+void draw_list_add_new_attribute(draw_list& block, int attribute, const vec4& value);
+
 // Sets an attribute for the vertices that follow, and for whatever comes after the block.
 inline void draw_list_add_attribute(draw_list& block, int attribute, const vec4& value) {
   block_geometry& geometry = block.geometry;
+  if ((geometry.given & attribute_bit(attribute)) == 0) [[unlikely]] {
+    return draw_list_add_new_attribute(block, attribute, value);
+  }
   geometry.last[attribute] = value;
-  if ((geometry.given & attribute_bit(attribute)) != 0) return;
-
-  geometry.given |= attribute_bit(attribute);
-  block.room = 0;                                               // the next vertex creates the array
-  if (block.stage < stage_vertices) block.stage = stage_ended;  // later state has to follow in a new block
 }
 
 inline void draw_list_add_vertex(draw_list& block, const vec4& position) {
@@ -42,6 +43,13 @@ inline void draw_list_add_vertex(draw_list& block, const vec4& position) {
 
 // Moves the active block's vertices from `first` on into a new block, which continues the open primitive.
 draw_list& draw_list_split(int first);
+
+// Lets a strip, loop, fan or polygon go on in the ended block, where one draw call can serve both; the run of the
+// primitive is added when it ends. Gives whether it joined.
+bool draw_list_join(draw_list& block, GLenum mode);
+// Ends a primitive that joined the block: it keeps its complete vertices, and if it can't share the draw after all,
+// goes to a block of its own.
+void draw_list_end_joined(draw_list& block);
 
 // Folds the active block into its predecessor if one draw call can serve both.
 void draw_list_fold();

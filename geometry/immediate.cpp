@@ -35,7 +35,8 @@ draw_list& chain_for_primitive(const block_geometry& previous) {
 
 void open_primitive(GLenum mode) {
   draw_list* block = current_state->active_list;
-  if (!draw_list_can_reopen(*block, mode)) block = &chain_for_primitive(block->geometry);
+  const bool joined = draw_list_join(*block, mode);
+  if (!joined && !draw_list_can_reopen(*block, mode)) block = &chain_for_primitive(block->geometry);
   block->stage = stage_vertices;
   block->geometry.begin_mode = mode;
   block->begin_vertex = block->geometry.vertex_count;
@@ -99,6 +100,7 @@ void end_primitive() {
   current_state->inside_begin = false;
   draw_list& block = *current_state->active_list;
   block.stage = stage_ended;
+  if (block.joined_mode != no_primitive) return draw_list_end_joined(block);
 
   // Vertices that are left over would shift every primitive that joins the block later.
   block_geometry& geometry = block.geometry;

@@ -85,6 +85,37 @@ void make_independent(block_geometry& geometry) {
 
 }  // namespace
 
+// What a fold of the new primitive's block would ask of the two, known at glBegin. Whatever the primitive does later
+// that a fold would refuse moves it to a block of its own (see draw_list_split).
+bool draw_list_join(draw_list& block, GLenum mode) {
+  const block_geometry& geometry = block.geometry;
+  const primitive_family family = mode_family(mode);
+  const bool joinable = configuration.merge_lists != 0 && block.stage == stage_ended && !block.mesh &&
+                        independent_size(mode) == 0 && family != primitive_family::none &&
+                        family == mode_family(geometry.begin_mode) && geometry.vertex_count > 0 &&
+                        geometry.vertex_count < max_merged_count && geometry.elements.empty() &&
+                        (geometry.given & attribute_bit(attribute_material)) == 0 &&
+                        geometry.arrays == (geometry.given | attribute_bit(attribute_vertex));
+  if (!joinable) return false;
+  block.joined_mode = geometry.begin_mode;
+  return true;
+}
+
+void draw_list_end_joined(draw_list& block) {
+  block_geometry& geometry = block.geometry;
+  const int first = block.begin_vertex;
+  const int count = complete_count(geometry.begin_mode, geometry.vertex_count - first);
+  geometry.vertex_count = first + count;
+  if (count > 0 && geometry.vertex_count > max_merged_count) {
+    draw_list_split(first).stage = stage_ended;
+    return;
+  }
+  const GLenum mode = std::exchange(geometry.begin_mode, std::exchange(block.joined_mode, no_primitive));
+  if (count == 0) return;
+  if (geometry.runs.empty()) geometry.runs.push_back({geometry.begin_mode, first});
+  geometry.runs.push_back({mode, count});
+}
+
 void draw_list_fold() {
   context_state& state = *current_state;
   draw_list& block = *state.active_list;

@@ -22,7 +22,8 @@ draw_list& block_inside_begin(draw_stage stage) {
     return block.begin_vertex == 0 ? block : draw_list_split(block.begin_vertex);
   }
 
-  const int unfinished = independent ? complete_count(geometry.begin_mode, geometry.vertex_count) : 0;
+  // A primitive that joined the block starts after the vertices of the others.
+  const int unfinished = independent ? complete_count(geometry.begin_mode, geometry.vertex_count) : block.begin_vertex;
   return unfinished == 0 && block.state.stages == 0 ? block : draw_list_split(unfinished);
 }
 

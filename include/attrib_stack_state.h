@@ -77,6 +77,7 @@ struct client_attrib_entry {
   pixel_store unpack{};
   int client_active_texture = 0;
   client_arrays client{};  // glDeleteBuffers clears the arrays that lie in a deleted buffer
+  array_lock locked_arrays{};
 };
 
 // Neither stack has a limit.

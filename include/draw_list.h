@@ -182,8 +182,9 @@ struct draw_list {
   }
 
   draw_stage stage = stage_empty;
-  int begin_vertex = 0;  // the first vertex since glBegin
-  int room = 0;          // while there are fewer vertices than this, adding one needs no preparation
+  int begin_vertex = 0;               // the first vertex since glBegin
+  int room = 0;                       // while there are fewer vertices than this, adding one needs no preparation
+  GLenum joined_mode = no_primitive;  // while a primitive that joined the block is open, the block's own begin_mode
   block_geometry geometry{};
   recorded_state state{};
   std::unique_ptr<gles_mesh> mesh{};  // once a display list keeps the block; never copied with it

@@ -57,6 +57,15 @@ struct buffer_object {
   }
 };
 
+// Reads one element of a common format into four floats, as the general converter would, for glArrayElement. It is
+// chosen whenever the format is set, and depends on nothing else.
+struct element_reader {
+  void (*read)(const std::byte* element, vec4& value) = nullptr;  // none: the general converter has to read it
+  int bytes = 0;                                                  // of an element, tightly packed
+
+  bool operator==(const element_reader&) const = default;
+};
+
 struct client_array {
   GLint size = 4;  // components, or GL_BGRA
   GLenum type = GL_FLOAT;
@@ -65,6 +74,7 @@ struct client_array {
   const void* pointer = nullptr;  // with a buffer, an offset into its data
   buffer_object* buffer = nullptr;
   GLuint gles_buffer = 0;  // a buffer of GLES that `pointer` is an offset into: only the draws of kept lists have one
+  element_reader reader{};
 
   bool operator==(const client_array&) const = default;
 
@@ -121,7 +131,14 @@ struct vertex_array_object {
   std::array<vertex_attrib, generic_attribute_count> attribs{};
 };
 
+// The elements that glLockArraysEXT promised not to change. Nothing else reads them: the arrays are drawn as always.
+struct array_lock {
+  GLint first = 0;
+  GLsizei count = 0;  // 0: unlocked
+};
+
 struct vertex_array_state {
+  array_lock locked_arrays{};  // of the context, not of a vertex array object
   int_map<buffer_object> buffer_map{};
   int_map<vertex_array_object> vao_map{};
   vertex_array_object default_vao{};

@@ -18,9 +18,6 @@ namespace {
 using testing::IsSubsetOf;
 using names = std::vector<std::string>;
 
-// Built on a branch of their own: this list empties when that branch is in.
-const std::set<std::string> awaiting_their_branch{"glLockArraysEXT", "glUnlockArraysEXT"};
-
 names with_each(const std::string& stem, const names& suffixes, const std::string& extension) {
   names all;
   for (const std::string& suffix : suffixes) all.push_back(std::string(stem).append(suffix).append(extension));
@@ -224,7 +221,7 @@ TEST(extensions, each_advertised_one_has_the_entry_points_of_its_definition) {
           EXPECT_EQ(reinterpret_cast<void*>(find(name.c_str())), exported) << name;
         }
       }
-      EXPECT_EQ(missing, awaiting_their_branch);
+      EXPECT_THAT(missing, testing::IsEmpty());
     });
   }
 }

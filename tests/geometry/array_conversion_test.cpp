@@ -46,6 +46,53 @@ TEST(array_conversion, integer_destinations_are_cast_or_scaled) {
   EXPECT_EQ(fetch_array_element(attribute_color, {1, GL_FLOAT, 0, true, color.data()}, 1), (vec4{2, 0, 0, 1}));
 }
 
+// glArrayElement reads the common formats with these, and must see what the draws see, to the last bit.
+TEST(array_conversion, the_quick_readers_read_as_the_general_converter) {
+  std::array<GLubyte, 256> bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<GLubyte>(i);
+  std::array<GLfloat, 4> floats{-1.5F, 0.1F, 3e-39F, 1e30F};
+  struct format {
+    int attribute;
+    GLint size;
+    GLenum type;
+    bool normalized;
+  };
+  const auto quick = std::to_array<format>({
+      {attribute_vertex, 2, GL_FLOAT, false},
+      {attribute_vertex, 3, GL_FLOAT, false},
+      {attribute_vertex, 4, GL_FLOAT, false},
+      {attribute_texcoord(3), 1, GL_FLOAT, false},
+      {attribute_normal, 3, GL_FLOAT, true},
+      {attribute_color, 3, GL_FLOAT, true},
+      {attribute_color, 4, GL_FLOAT, true},
+      {attribute_color, 3, GL_UNSIGNED_BYTE, true},
+      {attribute_color, 4, GL_UNSIGNED_BYTE, true},
+      {attribute_color, GL_BGRA, GL_UNSIGNED_BYTE, true},
+  });
+  for (const format& f : quick) {
+    const bool of_bytes = f.type == GL_UNSIGNED_BYTE;
+    for (std::size_t first = 0; first < (of_bytes ? bytes.size() - 4 : 1); ++first) {
+      const void* data = of_bytes ? static_cast<const void*>(&bytes[first]) : floats.data();
+      client_array array{f.size, f.type, 0, f.normalized, data};
+      array.reader = choose_element_reader(f.attribute, array);
+      ASSERT_NE(array.reader.read, nullptr) << "size " << f.size << ", type " << f.type;
+      vec4 expected{};
+      ASSERT_TRUE(attribute_to_float(f.attribute, array, 0, {&expected, 1}));
+      vec4 read{};
+      array.reader.read(static_cast<const std::byte*>(data), read);
+      EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << "size " << f.size << ", type " << f.type;
+    }
+  }
+  // The rest are left to the general converter.
+  for (const format& f : std::to_array<format>({{attribute_color, 4, GL_SHORT, true},
+                                                {attribute_vertex, 3, GL_DOUBLE, false},
+                                                {attribute_texcoord0, 2, GL_UNSIGNED_BYTE, false},
+                                                {attribute_secondary, 3, GL_FLOAT, true},
+                                                {attribute_fog, 1, GL_FLOAT, false}})) {
+    EXPECT_EQ(choose_element_reader(f.attribute, {f.size, f.type, 0, f.normalized}).read, nullptr) << f.type;
+  }
+}
+
 TEST(array_conversion, an_unknown_type_is_reported_and_converts_nothing) {
   vec4 value{7, 7, 7, 7};
   const client_array array{3, GL_2_BYTES, 0, false, value.data()};

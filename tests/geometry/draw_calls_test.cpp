@@ -1,5 +1,7 @@
 // What reaches GLES, and what it costs.
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "context_state.h"
 #include "tests/support/allocations.h"
@@ -88,6 +90,131 @@ TEST(draw_calls, a_block_waits_for_the_next_state_change_unless_told_not_to) {
   configuration.begin_end = 0;
   block(GL_TRIANGLES, 3);
   EXPECT_EQ(count_calls("glDrawArrays"), 2);
+}
+
+// A strip of `vertices`, with a colour before the first vertex if it is given.
+void colored_block(GLenum mode, int vertices, std::optional<float> red) {
+  glBegin(mode);
+  if (red) glColor3f(*red, 0, 0);
+  for (int i = 0; i < vertices; ++i) glVertex2i(i, i % 2);
+  glEnd();
+}
+
+// Strips and fans that go on in the block before them draw as they would if each had been a block of its own that
+// was folded in later: in one call where the arrays agree, and apart where a primitive brings an array of its own or
+// state of its own.
+TEST(draw_calls, strips_and_fans_draw_as_before_whether_they_join_a_block_or_not) {
+  struct sequence {
+    const char* name;
+    std::function<void()> draw;
+    std::vector<std::string> draws;
+  };
+  const std::vector<sequence> sequences{
+      {"mixed primitives of one family",
+       [] {
+         block(GL_TRIANGLE_STRIP, 4);
+         block(GL_TRIANGLE_FAN, 5);
+         block(GL_QUADS, 4);
+         block(GL_TRIANGLE_STRIP, 3);
+         block(GL_POLYGON, 4);
+         block(GL_QUAD_STRIP, 4);
+       },
+       {elements_call(GL_TRIANGLES, 36)}},
+      {"an incomplete strip between two",
+       [] {
+         block(GL_TRIANGLE_STRIP, 4);
+         block(GL_TRIANGLE_STRIP, 2);
+         block(GL_TRIANGLE_STRIP, 4);
+       },
+       {elements_call(GL_TRIANGLES, 12)}},
+      {"a colour before the first vertex of the second",
+       [] {
+         colored_block(GL_TRIANGLE_STRIP, 4, {});
+         colored_block(GL_TRIANGLE_STRIP, 4, 0.5F);
+         colored_block(GL_TRIANGLE_STRIP, 4, {});
+         colored_block(GL_TRIANGLE_FAN, 4, 1.0F);
+       },
+       {arrays_call(GL_TRIANGLE_STRIP, 4), elements_call(GL_TRIANGLES, 18)}},
+      {"a colour after glEnd where the block has colours",
+       [] {
+         colored_block(GL_TRIANGLE_STRIP, 4, 0.25F);
+         glColor3f(0.5F, 0, 0);
+         colored_block(GL_TRIANGLE_STRIP, 4, {});
+         glNormal3f(0, 1, 0);
+         colored_block(GL_TRIANGLE_STRIP, 4, {});
+       },
+       {elements_call(GL_TRIANGLES, 12), arrays_call(GL_TRIANGLE_STRIP, 4)}},
+      {"a colour after glEnd where it has none",
+       [] {
+         block(GL_TRIANGLE_STRIP, 4);
+         glColor3f(0.5F, 0, 0);
+         block(GL_TRIANGLE_STRIP, 4);
+         block(GL_TRIANGLE_FAN, 4);
+       },
+       {arrays_call(GL_TRIANGLE_STRIP, 4), elements_call(GL_TRIANGLES, 12)}},
+      {"lines after triangles",
+       [] {
+         block(GL_TRIANGLE_STRIP, 4);
+         block(GL_LINE_STRIP, 3);
+         block(GL_LINE_LOOP, 3);
+         block(GL_LINES, 2);
+       },
+       {arrays_call(GL_TRIANGLE_STRIP, 4), elements_call(GL_LINES, 10), arrays_call(GL_LINES, 2)}},
+      {"a state change between and inside",
+       [] {
+         block(GL_TRIANGLE_STRIP, 4);
+         glLineWidth(2);
+         block(GL_TRIANGLE_STRIP, 4);
+         block(GL_TRIANGLE_STRIP, 4);
+         glBegin(GL_TRIANGLE_STRIP);
+         glVertex2i(0, 0);
+         glLineWidth(3);
+         glVertex2i(1, 0);
+         glVertex2i(0, 1);
+         glEnd();
+       },
+       {arrays_call(GL_TRIANGLE_STRIP, 4), elements_call(GL_TRIANGLES, 12), arrays_call(GL_TRIANGLE_STRIP, 3)}},
+      {"a material that does not go with the vertices, inside the second",
+       [] {
+         block(GL_TRIANGLE_STRIP, 4);
+         glBegin(GL_TRIANGLE_STRIP);
+         glVertex2i(0, 0);
+         glMaterialf(GL_FRONT, GL_SHININESS, 3);
+         glVertex2i(1, 0);
+         glVertex2i(0, 1);
+         glEnd();
+         block(GL_TRIANGLE_STRIP, 4);
+       },
+       {elements_call(GL_TRIANGLES, 15)}},
+      {"a glBegin without glEnd",
+       [] {
+         glBegin(GL_TRIANGLE_STRIP);
+         for (int i = 0; i < 4; ++i) glVertex2i(i, i % 2);
+         block(GL_TRIANGLE_FAN, 4);
+       },
+       {elements_call(GL_TRIANGLES, 12)}},
+      {"strips up to the most that one call takes, and one more",
+       [] {
+         for (int i = 0; i < 7501; ++i) block(GL_TRIANGLE_STRIP, 4);
+       },
+       {elements_call(GL_TRIANGLES, 7500 * 6), arrays_call(GL_TRIANGLE_STRIP, 4)}},
+  };
+  for (const GLuint batch : {0, 1}) {
+    glHint(GL_BATCH_HINT_TARNO, batch);
+    for (const sequence& drawn : sequences) {
+      drawn.draw();
+      EXPECT_EQ(draws(), drawn.draws) << drawn.name << ", batch " << batch;
+      glNewList(1, GL_COMPILE);
+      drawn.draw();
+      glEndList();
+      glCallList(1);
+      EXPECT_EQ(draws(), drawn.draws) << drawn.name << ", in a list, batch " << batch;
+      glColor4f(1, 1, 1, 1);
+      glNormal3f(0, 0, 1);
+      glFlush();
+      clear_gles_calls();
+    }
+  }
 }
 
 TEST(draw_calls, a_call_between_begin_and_end_keeps_the_primitive_whole) {
@@ -372,6 +499,7 @@ TEST_F(array_draws, bad_draws_get_their_error_and_draw_nothing) {
       {GL_INVALID_OPERATION, [] { glDrawArrays(GL_POINTS, INT_MAX, INT_MAX); }},
       {GL_INVALID_OPERATION, [&] { glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, indices.data()); }},
       {GL_INVALID_OPERATION, [] { glArrayElement(3); }},
+      {GL_INVALID_VALUE, [] { glArrayElement(-1); }},
       {GL_INVALID_VALUE, [] { glVertexPointer(5, GL_FLOAT, 0, nullptr); }},
       {GL_INVALID_VALUE, [] { glNormalPointer(GL_FLOAT, -4, nullptr); }},
       {GL_INVALID_VALUE, [] { glColorPointer(GL_BGRA, GL_FLOAT, 0, nullptr); }},
