@@ -119,6 +119,7 @@ extern "C" void glEndList() {
   if (!state.compiling) return;
 
   draw_list_release(std::exchange(state.display_list_map[state.list_name], finish_compiling()));
+  draw_list_compact();
   state.batch_tracking = {};
   batch_update();
   if (state.list_mode == GL_COMPILE_AND_EXECUTE) glCallList(state.list_name);
@@ -172,9 +173,10 @@ extern "C" void glDeleteLists(GLuint list, GLsizei range) {
   if (std::cmp_greater(range, lists.size())) {  // then the names in use are the shorter walk
     std::erase_if(lists,
                   [&](const auto& entry) { return entry.first >= list && std::cmp_less(entry.first - list, range); });
-    return;
+  } else {
+    for (GLsizei i = 0; i < range; ++i) delete_display_list(list + i);
   }
-  for (GLsizei i = 0; i < range; ++i) delete_display_list(list + i);
+  draw_list_compact();
 }
 
 extern "C" GLboolean glIsList(GLuint list) {
