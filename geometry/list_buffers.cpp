@@ -226,13 +226,12 @@ bool move_mesh(gles_mesh& mesh, gles_buffer_chunk& from) {
   return true;
 }
 
-// Moves every mesh out, so that the chunk goes with its last holder.
+// Moves every mesh out, so that the chunk goes with its last holder. The caller holds it until then.
 void empty_chunk(const std::shared_ptr<gles_buffer_chunk>& chunk) {
-  const std::shared_ptr<gles_buffer_chunk> kept = chunk;
-  kept->emptying = true;
-  while (!kept->meshes.empty() && move_mesh(*kept->meshes.back(), *kept)) {
+  chunk->emptying = true;
+  while (!chunk->meshes.empty() && move_mesh(*chunk->meshes.back(), *chunk)) {
   }
-  kept->emptying = false;
+  chunk->emptying = false;
 }
 
 // Sets the arrays of the hooks to the chunk's, unless they are already.

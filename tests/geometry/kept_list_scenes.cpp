@@ -14,7 +14,8 @@ constexpr GLuint list_count = cells * cells * lists_in_a_cell;
 void make_list(GLuint list) {
   const auto cell = static_cast<int>((list - 1) / lists_in_a_cell);
   const auto x = static_cast<float>(cell % cells);
-  const auto y = static_cast<float>(cell / cells);
+  const int row = cell / cells;
+  const auto y = static_cast<float>(row);
   const int bars = list % 2 == 0 ? 1 : 3;
   glNewList(list, GL_COMPILE);
   glBegin(GL_QUADS);
