@@ -136,8 +136,9 @@ extern "C" void glCallList(GLuint list) {
     draw_list_append_chain(*chain);
   } else {
     flush_pending();  // cheaper than copying the list behind what waits
-    // A list that is called again will likely be called often; one that is compiled for each frame is not.
-    if (++chain->calls == 2) {
+    // A list that is called again will likely be called often; one that is compiled for each frame is not. Counting
+    // stops there.
+    if (chain->calls < 2 && ++chain->calls == 2) {
       for (draw_list* block = chain; block != nullptr; block = block->next.get()) draw_list_settle(*block);
     }
     draw_list_execute(*chain);

@@ -236,5 +236,27 @@ TEST(kept_lists, no_enabled_array_names_a_buffer_as_it_goes) {
   }
 }
 
+// A count of calls that went on would come round to the second call again, past 2^32 calls. That takes minutes, so the
+// test runs only when TARNO_LONG_TESTS is set.
+TEST(kept_lists, a_list_is_handed_to_gles_once_however_often_it_is_called) {
+  if (std::getenv("TARNO_LONG_TESTS") == nullptr) GTEST_SKIP() << "set TARNO_LONG_TESTS to run it";
+  const long long calls = std::getenv("TARNO_LONG_TESTS_CALLS") != nullptr
+                              ? std::atoll(std::getenv("TARNO_LONG_TESTS_CALLS"))
+                              : (1LL << 32) + 2;
+  // With programs that never link nothing is drawn, so that the calls leave no record.
+  gles_handlers().glGetProgramiv = [](GLuint, GLenum pname, GLint* value) {
+    *value = pname == GL_LINK_STATUS ? GL_FALSE : 0;
+  };
+  define_list(1, 1);
+  std::vector<GLubyte> names(1 << 20, 0);
+  glListBase(1);
+  for (long long done = 0; done < calls; done += static_cast<long long>(names.size())) {
+    const auto now = static_cast<GLsizei>(std::min<long long>(calls - done, static_cast<long long>(names.size())));
+    glCallLists(now, GL_UNSIGNED_BYTE, names.data());
+    if (done == 0) EXPECT_EQ(count_calls("glBufferSubData"), 2);
+  }
+  EXPECT_EQ(count_calls("glBufferSubData"), 2);  // positions and colours, once
+}
+
 }  // namespace
 }  // namespace tarno
