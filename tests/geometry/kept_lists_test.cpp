@@ -253,7 +253,9 @@ TEST(kept_lists, a_list_is_handed_to_gles_once_however_often_it_is_called) {
   for (long long done = 0; done < calls; done += static_cast<long long>(names.size())) {
     const auto now = static_cast<GLsizei>(std::min<long long>(calls - done, static_cast<long long>(names.size())));
     glCallLists(now, GL_UNSIGNED_BYTE, names.data());
-    if (done == 0) EXPECT_EQ(count_calls("glBufferSubData"), 2);
+    if (done == 0) {
+      EXPECT_EQ(count_calls("glBufferSubData"), 2);
+    }
   }
   EXPECT_EQ(count_calls("glBufferSubData"), 2);  // positions and colours, once
 }
