@@ -119,6 +119,7 @@ extern "C" void glEndList() {
   if (!state.compiling) return;
 
   draw_list_release(std::exchange(state.display_list_map[state.list_name], finish_compiling()));
+  draw_list_compact();
   state.batch_tracking = {};
   batch_update();
   if (state.list_mode == GL_COMPILE_AND_EXECUTE) glCallList(state.list_name);
@@ -135,8 +136,9 @@ extern "C" void glCallList(GLuint list) {
     draw_list_append_chain(*chain);
   } else {
     flush_pending();  // cheaper than copying the list behind what waits
-    // A list that is called again will likely be called often; one that is compiled for each frame is not.
-    if (++chain->calls == 2) {
+    // A list that is called again will likely be called often; one that is compiled for each frame is not. Counting
+    // stops there.
+    if (chain->calls < 2 && ++chain->calls == 2) {
       for (draw_list* block = chain; block != nullptr; block = block->next.get()) draw_list_settle(*block);
     }
     draw_list_execute(*chain);
@@ -172,9 +174,10 @@ extern "C" void glDeleteLists(GLuint list, GLsizei range) {
   if (std::cmp_greater(range, lists.size())) {  // then the names in use are the shorter walk
     std::erase_if(lists,
                   [&](const auto& entry) { return entry.first >= list && std::cmp_less(entry.first - list, range); });
-    return;
+  } else {
+    for (GLsizei i = 0; i < range; ++i) delete_display_list(list + i);
   }
-  for (GLsizei i = 0; i < range; ++i) delete_display_list(list + i);
+  draw_list_compact();
 }
 
 extern "C" GLboolean glIsList(GLuint list) {

@@ -1,5 +1,7 @@
 #include "geometry/list_buffers.h"
 
+#include <functional>
+#include <limits>
 #include <span>
 
 #include "backend/gles_slot.h"
@@ -45,7 +47,8 @@ bool has_inherited(const block_geometry& geometry) {
   return inherited;
 }
 
-// Small meshes share chunks of these sizes; a larger one has a buffer of its own.
+// Small meshes share chunks of these sizes. One larger than half a chunk has a buffer of its own, so that the meshes of
+// a chunk that is less than half full always fit in a fresh one, beside the mesh that asked for room.
 constexpr std::size_t chunk_vertices = 4096;
 constexpr std::size_t index_chunk_bytes = std::size_t{64} << 10;
 constexpr std::size_t index_alignment = 16;
@@ -63,13 +66,16 @@ void fill_buffer(GLenum target, std::uintptr_t offset, std::span<const std::byte
 }
 
 // None if GLES gives no buffer.
-std::shared_ptr<gles_buffer_chunk> new_chunk(GLenum target, std::size_t capacity, attribute_mask arrays = 0) {
+std::shared_ptr<gles_buffer_chunk> new_chunk(GLenum target, std::size_t capacity, bool shared,
+                                             attribute_mask arrays = 0) {
   static constinit gles_slot<decltype(glGenBuffers)> gen{"glGenBuffers", silent};
   static constinit gles_slot<decltype(glBufferData)> reserve{"glBufferData", silent};
   auto chunk = std::make_shared<gles_buffer_chunk>();
   gen(1, &chunk->name);
   if (chunk->name == 0) return nullptr;
+  chunk->target = target;
   chunk->capacity = capacity;
+  chunk->shared = chunk->open = shared;
   chunk->arrays = arrays;
   std::size_t bytes = capacity;
   if (target == GL_ARRAY_BUFFER) {
@@ -84,38 +90,148 @@ std::shared_ptr<gles_buffer_chunk> new_chunk(GLenum target, std::size_t capacity
   return chunk;
 }
 
-// Gives room for `count` vertices of these arrays, and the first of them.
-std::shared_ptr<gles_buffer_chunk> vertex_room(attribute_mask arrays, std::size_t count, std::size_t& first) {
-  if (count > chunk_vertices) {
-    first = 0;
-    auto chunk = new_chunk(GL_ARRAY_BUFFER, count, arrays);
-    if (chunk) chunk->used = count;
-    return chunk;
-  }
-  auto& open = current_state->open_vertex_chunks;
-  auto found = std::find_if(open.begin(), open.end(), [&](const auto& chunk) { return chunk->arrays == arrays; });
-  if (found == open.end() || (*found)->capacity - (*found)->used < count) {
-    auto chunk = new_chunk(GL_ARRAY_BUFFER, chunk_vertices, arrays);
-    if (!chunk) return nullptr;
-    found = found == open.end() ? open.insert(open.end(), std::move(chunk)) : (*found = std::move(chunk), found);
-  }
-  first = (*found)->used;
-  (*found)->used += count;
-  return *found;
+bool is_vertex_chunk(const gles_buffer_chunk& chunk) { return chunk.target == GL_ARRAY_BUFFER; }
+
+std::size_t room_of(const gles_mesh& mesh, const gles_buffer_chunk& chunk) {
+  return is_vertex_chunk(chunk) ? static_cast<std::size_t>(mesh.geometry->vertex_count) : mesh.index_room;
 }
 
-std::shared_ptr<gles_buffer_chunk> index_room(std::size_t bytes, std::size_t& offset) {
-  const std::size_t room = (bytes + index_alignment - 1) / index_alignment * index_alignment;
-  if (room > index_chunk_bytes) {
-    offset = 0;
-    return new_chunk(GL_ELEMENT_ARRAY_BUFFER, room);
+std::size_t& place_of(gles_mesh& mesh, const gles_buffer_chunk& chunk) {
+  return is_vertex_chunk(chunk) ? mesh.vertex_place : mesh.index_place;
+}
+
+bool is_sparse(const gles_buffer_chunk& chunk) { return chunk.shared && chunk.live * 2 < chunk.capacity; }
+
+void hold_room(gles_buffer_chunk& chunk, gles_mesh& mesh) {
+  place_of(mesh, chunk) = chunk.meshes.size();
+  chunk.meshes.push_back(&mesh);
+  chunk.live += room_of(mesh, chunk);
+}
+
+void give_room_back(gles_buffer_chunk& chunk, gles_mesh& mesh) {
+  const std::size_t place = place_of(mesh, chunk);
+  gles_mesh* last = chunk.meshes.back();
+  chunk.meshes[place] = last;
+  place_of(*last, chunk) = place;
+  chunk.meshes.pop_back();
+  chunk.live -= room_of(mesh, chunk);
+  if (chunk.open && chunk.live == 0) chunk.used = 0;  // all of it is free again
+  if (chunk.open || chunk.emptying || chunk.queued || !is_sparse(chunk) || current_state == nullptr) return;
+  chunk.queued = true;
+  current_state->sparse_chunks.push_back(chunk.weak_from_this());
+}
+
+std::vector<GLushort> mesh_indices(const gles_mesh& mesh) {
+  std::vector<GLuint> wide;
+  converted_primitive(*mesh.geometry, wide);
+  std::vector<GLushort> indices(wide.size());
+  std::transform(wide.begin(), wide.end(), indices.begin(),
+                 [&](GLuint index) { return static_cast<GLushort>(mesh.first + index); });
+  return indices;
+}
+
+void upload_vertices(const gles_mesh& mesh) {
+  const block_geometry& geometry = *mesh.geometry;
+  const gles_buffer_chunk& chunk = *mesh.vertex_chunk;
+  bind_buffer(GL_ARRAY_BUFFER, chunk.name);
+  for_each_bit(geometry.arrays, [&](int attribute) {
+    const std::span vertices{geometry.array(attribute), static_cast<std::size_t>(geometry.vertex_count)};
+    fill_buffer(GL_ARRAY_BUFFER, chunk.offsets[attribute] + mesh.first * sizeof(vec4), std::as_bytes(vertices));
+  });
+}
+
+void upload_indices(const gles_mesh& mesh, std::span<const GLushort> indices) {
+  bind_buffer(GL_ELEMENT_ARRAY_BUFFER, mesh.index_buffer);
+  fill_buffer(GL_ELEMENT_ARRAY_BUFFER, mesh.index_offset, std::as_bytes(indices));
+}
+
+void empty_chunk(const std::shared_ptr<gles_buffer_chunk>& chunk);
+
+// Room for `count` more in the open chunk of this kind, or in a fresh one that takes its place. The chunk that is
+// replaced is emptied into the fresh one if less than half of it is held.
+gles_buffer_chunk* open_room(std::shared_ptr<gles_buffer_chunk>& open, std::size_t count,
+                             const std::function<std::shared_ptr<gles_buffer_chunk>()>& fresh) {
+  if (open && open->capacity - open->used >= count) return open.get();
+  std::shared_ptr<gles_buffer_chunk> chunk = fresh();
+  if (!chunk) return nullptr;
+  std::shared_ptr<gles_buffer_chunk> replaced = std::exchange(open, std::move(chunk));
+  if (replaced) {
+    replaced->open = false;
+    if (is_sparse(*replaced)) empty_chunk(replaced);
   }
-  std::shared_ptr<gles_buffer_chunk>& open = current_state->open_index_chunk;
-  if (!open || open->capacity - open->used < room) open = new_chunk(GL_ELEMENT_ARRAY_BUFFER, index_chunk_bytes);
-  if (!open) return nullptr;
-  offset = open->used;
-  open->used += room;
-  return open;
+  return open.get();
+}
+
+bool take_vertex_room(gles_mesh& mesh) {
+  const attribute_mask arrays = mesh.geometry->arrays;
+  const auto count = static_cast<std::size_t>(mesh.geometry->vertex_count);
+  gles_buffer_chunk* chunk = nullptr;
+  if (count > chunk_vertices / 2) {
+    mesh.vertex_chunk = new_chunk(GL_ARRAY_BUFFER, count, false, arrays);
+    chunk = mesh.vertex_chunk.get();
+  } else {
+    const auto fresh = [&] { return new_chunk(GL_ARRAY_BUFFER, chunk_vertices, true, arrays); };
+    auto& open = current_state->open_vertex_chunks;
+    const auto of_kind = [&] {
+      return std::find_if(open.begin(), open.end(), [&](const auto& kind) { return kind->arrays == arrays; });
+    };
+    if (of_kind() == open.end()) {
+      std::shared_ptr<gles_buffer_chunk> first_of_kind = fresh();
+      if (first_of_kind) open.push_back(std::move(first_of_kind));
+    } else {
+      open_room(*of_kind(), count, fresh);
+    }
+    const auto found = of_kind();
+    if (found != open.end() && (*found)->capacity - (*found)->used >= count) {
+      mesh.vertex_chunk = *found;
+      chunk = found->get();
+    }
+  }
+  if (chunk == nullptr) return false;
+  mesh.first = static_cast<int>(chunk->used);
+  chunk->used += count;
+  hold_room(*chunk, mesh);
+  return true;
+}
+
+bool take_index_room(gles_mesh& mesh) {
+  gles_buffer_chunk* chunk = nullptr;
+  if (mesh.index_room > index_chunk_bytes / 2) {
+    mesh.index_chunk = new_chunk(GL_ELEMENT_ARRAY_BUFFER, mesh.index_room, false);
+    chunk = mesh.index_chunk.get();
+  } else {
+    std::shared_ptr<gles_buffer_chunk>& open = current_state->open_index_chunk;
+    chunk =
+        open_room(open, mesh.index_room, [] { return new_chunk(GL_ELEMENT_ARRAY_BUFFER, index_chunk_bytes, true); });
+    if (chunk != nullptr) mesh.index_chunk = open;
+  }
+  if (chunk == nullptr) return false;
+  mesh.index_offset = chunk->used;
+  mesh.index_buffer = chunk->name;
+  chunk->used += mesh.index_room;
+  hold_room(*chunk, mesh);
+  return true;
+}
+
+// Uploads the mesh again into the open chunk of its kind; its indices follow its vertices.
+bool move_mesh(gles_mesh& mesh, gles_buffer_chunk& from) {
+  give_room_back(from, mesh);
+  const bool vertices = is_vertex_chunk(from);
+  if (!(vertices ? take_vertex_room(mesh) : take_index_room(mesh))) {
+    hold_room(from, mesh);
+    return false;
+  }
+  if (vertices) upload_vertices(mesh);
+  if (mesh.index_chunk) upload_indices(mesh, mesh_indices(mesh));
+  return true;
+}
+
+// Moves every mesh out, so that the chunk goes with its last holder. The caller holds it until then.
+void empty_chunk(const std::shared_ptr<gles_buffer_chunk>& chunk) {
+  chunk->emptying = true;
+  while (!chunk->meshes.empty() && move_mesh(*chunk->meshes.back(), *chunk)) {
+  }
+  chunk->emptying = false;
 }
 
 // Sets the arrays of the hooks to the chunk's, unless they are already.
@@ -136,6 +252,27 @@ void send_chunk_arrays(const gles_buffer_chunk& chunk) {
   state.arrays_sent_for = &chunk;
 }
 
+// Leaves GLES with nothing that names the buffer: once it is deleted, an array that still did would read from its
+// offset as from an address.
+void forget_buffer(context_state& state, GLuint name) {
+  static constinit gles_slot<decltype(glDisableVertexAttribArray)> disable{"glDisableVertexAttribArray", silent};
+  for (int location = 0; location < vertex_attrib_capacity; ++location) {
+    vertex_attrib& sent = state.gles_attribs[location];
+    if (sent.array.gles_buffer != name) continue;
+    sent.array = {};
+    if ((state.gles_attribs_on & 1U << location) == 0) continue;
+    state.gles_attribs_on &= ~(1U << location);
+    disable(static_cast<GLuint>(location));
+    // The array may have left any current value behind.
+    sent.current.fill(std::numeric_limits<float>::signaling_NaN());
+  }
+  for (const GLenum target : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER}) {
+    if ((target == GL_ARRAY_BUFFER ? state.gles_array_buffer : state.gles_element_buffer) == name) {
+      bind_buffer(target, 0);
+    }
+  }
+}
+
 }  // namespace
 
 gles_buffer_chunk::~gles_buffer_chunk() {
@@ -145,15 +282,13 @@ gles_buffer_chunk::~gles_buffer_chunk() {
     current_state->attributes_fed_for = nullptr;
   }
   if (name == 0) return;
+  if (current_state != nullptr) forget_buffer(*current_state, name);
   gles(1, &name);
-  // GLES binds nothing in place of a deleted buffer, and nor does the record of what it binds.
-  if (current_state == nullptr) return;
-  for (GLuint* bound : {&current_state->gles_array_buffer, &current_state->gles_element_buffer}) {
-    if (*bound == name) *bound = 0;
-  }
-  for (vertex_attrib& sent : current_state->gles_attribs) {
-    if (sent.array.gles_buffer == name) sent.array = {};
-  }
+}
+
+gles_mesh::~gles_mesh() {
+  if (vertex_chunk) give_room_back(*vertex_chunk, *this);
+  if (index_chunk) give_room_back(*index_chunk, *this);
 }
 
 void draw_list_settle(draw_list& block) {
@@ -169,31 +304,30 @@ void draw_list_settle(draw_list& block) {
   if (!mode) return;
 
   auto mesh = std::make_unique<gles_mesh>();
+  mesh->geometry = &geometry;
   mesh->mode = *mode;
-  std::size_t first = 0;
-  mesh->vertex_chunk = vertex_room(geometry.arrays, geometry.vertex_count, first);
-  if (!mesh->vertex_chunk) return;
-  const gles_buffer_chunk& chunk = *mesh->vertex_chunk;
-  bind_buffer(GL_ARRAY_BUFFER, chunk.name);
-  for_each_bit(geometry.arrays, [&](int attribute) {
-    const std::span vertices{geometry.array(attribute), static_cast<std::size_t>(geometry.vertex_count)};
-    fill_buffer(GL_ARRAY_BUFFER, chunk.offsets[attribute] + first * sizeof(vec4), std::as_bytes(vertices));
-  });
-  mesh->first = static_cast<int>(first);
   mesh->count = geometry.vertex_count;
-  if (!indices.empty()) {
-    std::vector<GLushort> short_indices(indices.size());
-    std::transform(indices.begin(), indices.end(), short_indices.begin(),
-                   [first](GLuint index) { return static_cast<GLushort>(first + index); });
-    const auto bytes = std::as_bytes(std::span{short_indices});
-    mesh->index_chunk = index_room(bytes.size(), mesh->index_offset);
-    if (!mesh->index_chunk) return;
-    mesh->index_buffer = mesh->index_chunk->name;
-    bind_buffer(GL_ELEMENT_ARRAY_BUFFER, mesh->index_buffer);
-    fill_buffer(GL_ELEMENT_ARRAY_BUFFER, mesh->index_offset, bytes);
-    mesh->count = static_cast<int>(short_indices.size());
+  const std::size_t index_count = indices.size();
+  if (!take_vertex_room(*mesh)) return;
+  upload_vertices(*mesh);
+  if (index_count != 0) {
+    mesh->index_room = (index_count * sizeof(GLushort) + index_alignment - 1) / index_alignment * index_alignment;
+    if (!take_index_room(*mesh)) return;
+    upload_indices(*mesh, mesh_indices(*mesh));
+    mesh->count = static_cast<int>(index_count);
   }
   block.mesh = std::move(mesh);
+}
+
+void draw_list_compact() {
+  std::vector<std::weak_ptr<gles_buffer_chunk>>& sparse = current_state->sparse_chunks;
+  while (!sparse.empty()) {
+    const std::shared_ptr<gles_buffer_chunk> chunk = sparse.back().lock();
+    sparse.pop_back();
+    if (!chunk) continue;
+    chunk->queued = false;
+    if (!chunk->open && is_sparse(*chunk)) empty_chunk(chunk);
+  }
 }
 
 bool draw_settled(const gles_mesh& mesh) {

@@ -145,27 +145,45 @@ struct block_geometry {
   vec4* array(int attribute) const { return store->arrays[attribute].get() + store_offset; }
 };
 
+struct gles_mesh;
+
 // A buffer of GLES that holds the geometry of many kept blocks. Blocks with the same arrays share its vertex numbers,
 // each array in a stretch of its own, so that drawing one after another sets no array.
-struct gles_buffer_chunk {
+struct gles_buffer_chunk : std::enable_shared_from_this<gles_buffer_chunk> {
   gles_buffer_chunk() = default;
   gles_buffer_chunk(const gles_buffer_chunk&) = delete;
   gles_buffer_chunk& operator=(const gles_buffer_chunk&) = delete;
   ~gles_buffer_chunk();  // deletes the buffer on GLES
 
+  GLenum target = GL_ARRAY_BUFFER;  // or GL_ELEMENT_ARRAY_BUFFER for indices
   GLuint name = 0;
   std::size_t capacity = 0;  // in bytes, or for vertices in vertices
-  std::size_t used = 0;      // room that is given away is not used again while the chunk lives
+  std::size_t used = 0;      // room up to here has been given away
+  std::size_t live = 0;      // of that, the room that meshes still hold
+  bool shared = false;       // by many meshes, and not a mesh's own
+  bool open = false;         // the next meshes of its kind go here
+  bool emptying = false;     // its meshes are being moved out
+  bool queued = false;       // among the sparse chunks
   attribute_mask arrays = 0;
   std::array<std::uintptr_t, attribute_count> offsets{};  // of each array
+  std::vector<gles_mesh*> meshes{};                       // that hold room here, so that they can be moved
 };
 
 // The geometry of a block that a display list keeps, handed to GLES once: the converted primitive, its indices and the
-// vertices.
+// vertices. It gives its room back when it goes.
 struct gles_mesh {
+  gles_mesh() = default;
+  gles_mesh(const gles_mesh&) = delete;
+  gles_mesh& operator=(const gles_mesh&) = delete;
+  ~gles_mesh();
+
+  const block_geometry* geometry = nullptr;  // of the block that holds the mesh, to upload it again elsewhere
   std::shared_ptr<gles_buffer_chunk> vertex_chunk{};
   std::shared_ptr<gles_buffer_chunk> index_chunk{};  // none: the vertices in their order
-  GLuint index_buffer = 0;                           // the name of that
+  std::size_t vertex_place = 0;                      // in the chunks' lists of meshes
+  std::size_t index_place = 0;
+  std::size_t index_room = 0;  // bytes taken in the index chunk
+  GLuint index_buffer = 0;     // the name of that
   std::size_t index_offset = 0;
   int first = 0;  // vertex in the chunk
   GLenum mode = GL_POINTS;
@@ -232,6 +250,7 @@ struct recording_state : recording_mode {
   // Where the geometry of the next kept blocks goes.
   std::vector<std::shared_ptr<gles_buffer_chunk>> open_vertex_chunks{};  // one for each combination of arrays
   std::shared_ptr<gles_buffer_chunk> open_index_chunk{};
+  std::vector<std::weak_ptr<gles_buffer_chunk>> sparse_chunks{};  // less than half full, to be emptied into open ones
 };
 
 // Working memory of the draws. It only grows, so that a warm draw allocates nothing.
