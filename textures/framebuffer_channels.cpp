@@ -1,5 +1,8 @@
 #include "textures/framebuffer_channels.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "backend/gles_slot.h"
 #include "textures/framebuffers.h"
 #include "textures/image_texture.h"
@@ -21,7 +24,7 @@ struct channel_route {
 constexpr color_mapping mapping_of(std::initializer_list<channel_route> routes, std::array<float, 4> offset = {}) {
   color_mapping mapping{{}, offset};
   for (const channel_route& route : routes) {
-    for (int i = 0; i < 4; ++i) mapping.matrix[static_cast<std::size_t>(route.from * 4 + i)] = route.to[i];
+    for (std::size_t i = 0; i < 4; ++i) mapping.matrix[(static_cast<std::size_t>(route.from) * 4) + i] = route.to[i];
   }
   return mapping;
 }
@@ -123,10 +126,12 @@ void map_pixels(const image_span& pixels, const color_mapping* mapping) {
       std::array<float, 4> mapped = mapping->offset;
       for (int from = 0; from < 4; ++from) {
         const float value = pixel[channel(from)] / 255.0F;
-        for (int to = 0; to < 4; ++to) mapped[to] += mapping->matrix[static_cast<std::size_t>(from * 4 + to)] * value;
+        for (int to = 0; to < 4; ++to) {
+          mapped[to] += mapping->matrix[(static_cast<std::size_t>(from) * 4) + static_cast<std::size_t>(to)] * value;
+        }
       }
       for (int to = 0; to < 4; ++to) {
-        pixel[channel(to)] = static_cast<std::uint8_t>(std::clamp(mapped[to], 0.0F, 1.0F) * 255 + 0.5F);
+        pixel[channel(to)] = static_cast<std::uint8_t>(std::lround(std::clamp(mapped[to], 0.0F, 1.0F) * 255));
       }
     }
   }

@@ -594,7 +594,9 @@ SCENE(luminance_alpha_and_intensity_attachments_take_sub_images_after_drawing) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 8, 8, 8, 8, GL_LUMINANCE, GL_UNSIGNED_BYTE, noise(8 * 8).data());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 8, 8, 4, GL_RGBA, GL_UNSIGNED_BYTE, noise(8 * 4 * 4).data());
-    draw_textured_box(texture, tile % 8 * 16.0F, tile / 8 * 16.0F + 96, 16, 16);
+    const int x = tile % 8 * 16;
+    const int y = (tile / 8 * 16) + 96;
+    draw_textured_box(texture, static_cast<float>(x), static_cast<float>(y), 16, 16);
     ++tile;
   }
 }
