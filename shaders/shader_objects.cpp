@@ -1,5 +1,4 @@
 #include "backend/gles_slot.h"
-#include "configuration.h"
 #include "geometry/recording.h"
 #include "hardware_caps.h"
 #include "shaders/glsl_conversion.h"
@@ -34,7 +33,7 @@ void learn_fragment_precision() {
   static constinit gles_slot<decltype(glGetShaderPrecisionFormat)> gles{"glGetShaderPrecisionFormat", silent};
   std::array<GLint, 2> range{};
   GLint precision = 0;
-  if (gles && configuration.no_highp == 0) gles(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range.data(), &precision);
+  gles(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range.data(), &precision);
   hardware_caps.highp = precision > 0;
 }
 

@@ -71,7 +71,7 @@ TEST(shader_objects, are_converted_again_at_link_only_when_the_other_stage_needs
   EXPECT_EQ(sent.size(), 7U) << "the uniforms of one stage change nothing in the other";
 }
 
-TEST(shader_objects, give_a_uniform_of_both_stages_the_precision_that_the_fragment_stage_reports) {
+void expect_shared_uniforms_at_the_precision_that_the_fragment_stage_reports() {
   std::vector<std::string> sent;
   watch_sources(sent);
   const auto reconverted_pair = [&sent] {
@@ -89,8 +89,17 @@ TEST(shader_objects, give_a_uniform_of_both_stages_the_precision_that_the_fragme
   };
   EXPECT_THAT(reconverted_pair(), AllOf(HasSubstr("uniform highp vec4 u; uniform vec4 v;"),
                                         HasSubstr("uniform highp vec4 u; uniform vec4 w;")));
-  configuration.no_highp = 1;
-  EXPECT_THAT(reconverted_pair(), HasSubstr("uniform mediump vec4 u; uniform vec4 v;"));
+}
+
+TEST(shader_objects, give_a_uniform_of_both_stages_the_precision_that_the_fragment_stage_reports) {
+  expect_shared_uniforms_at_the_precision_that_the_fragment_stage_reports();
+}
+
+// The option only says so at start-up.
+TEST(shader_objects, take_the_precision_from_the_device_also_when_told_not_to_use_highp) {
+  const process_result child = run_in_child(
+      {"ZURUZ_NOHIGHP=1"}, [] { expect_shared_uniforms_at_the_precision_that_the_fragment_stage_reports(); });
+  EXPECT_THAT(child.out, HasSubstr("ZURUZ: Do not use HIGHP in fragment shader even if detected\n"));
 }
 
 TEST(shader_objects, keep_no_back_colour_from_another_program_or_an_earlier_text) {
