@@ -30,8 +30,8 @@ struct hardware_caps_record {
   int es_version = 2;
   int max_vertex_attribs = 0;
   int max_texture_image_units = 0;
-  int max_varying = 0;
-  bool highp = false;  // in fragment shaders
+  int max_varying = 0;  // vectors; the device's own count once GLES has been asked, at the first shader text
+  bool highp = false;   // in fragment shaders
   bool frag_depth = false;
   bool derivatives = false;
 };

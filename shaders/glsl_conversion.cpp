@@ -140,16 +140,19 @@ int highest_index(std::string_view code, std::string_view array, int unknown) {
 }
 
 // An array of texture matrices has an element for each of the texture coordinates that GL_MAX_TEXTURE_COORDS
-// reports, but only up to the last that the shader names, since uniforms are few.
-int texture_matrix_count(const conversion& shader, std::string_view name) {
-  return std::clamp(highest_index(shader.code, name, texture_unit_capacity - 1) + 1, 1, texture_unit_capacity);
+// reports, but only up to the last that either stage names, since uniforms are few.
+int texture_matrix_count(conversion& shader, const builtin_matrix& matrix) {
+  const int named = highest_index(shader.code, matrix.name, texture_unit_capacity - 1) + 1;
+  int& elements = shader.needs.texture_matrix_elements.at(matrix.id - matrix_id_texture0);
+  elements = std::clamp(std::max(named, elements), 1, texture_unit_capacity);
+  return elements;
 }
 
 void convert_matrices(conversion& shader) {
   for (std::size_t row = 0; row < std::size(builtin_matrix_table); ++row) {
     const builtin_matrix& matrix = builtin_matrix_table[row];
     if (!shader.occurs(matrix.name)) continue;
-    const int elements = matrix.is_array ? texture_matrix_count(shader, matrix.name) : 0;
+    const int elements = matrix.is_array ? texture_matrix_count(shader, matrix) : 0;
     shader.rename(matrix.name, matrix.replacement);
     shader.declare(formatted(matrix.is_array ? "uniform %0 %1 %2[%3];\n" : "uniform %0 %1 %2;\n",
                              settle_on_mediump(shader, row) ? "mediump" : "highp", matrix.type, matrix.replacement,

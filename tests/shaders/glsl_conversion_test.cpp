@@ -160,14 +160,25 @@ TEST_F(glsl_conversion, only_the_matrices_that_a_fragment_shader_uses_drop_to_me
                         "uniform highp mat4 _tarno_ProjectionMatrix;\nuniform highp mat4 _tarno_TextureMatrix[2];\n"));
 }
 
-TEST_F(glsl_conversion, texture_matrices_reach_to_the_last_named_or_to_every_texture_coordinate) {
-  const std::pair<const char*, int> cases[] = {
-      {"gl_TextureMatrix[1]", 2}, {"gl_TextureMatrix [ 5 ] gl_TextureMatrix[0]", 6},
-      {"gl_TextureMatrix[i]", 8}, {"gl_TextureMatrix[1 + i]", 8},
-      {"gl_TextureMatrix_3", 1},  {"gl_TextureMatrix_3 gl_TextureMatrix[2]", 3},
-      {"gl_TextureMatrix[12]", 8}};
-  for (const auto& [source, elements] : cases) {
-    EXPECT_THAT(vertex(source), HasSubstr(formatted("mat4 _tarno_TextureMatrix[%0];\n", elements))) << source;
+// The other stage of the program may name a later element, and its needs say so.
+TEST_F(glsl_conversion, texture_matrices_reach_to_the_last_named_in_either_stage_or_to_every_texture_coordinate) {
+  const struct {
+    const char* source;
+    int other_stage;
+    int elements;
+  } cases[] = {{"gl_TextureMatrix[1]", 0, 2},  {"gl_TextureMatrix [ 5 ] gl_TextureMatrix[0]", 0, 6},
+               {"gl_TextureMatrix[i]", 0, 8},  {"gl_TextureMatrix[1 + i]", 0, 8},
+               {"gl_TextureMatrix_3", 0, 1},   {"gl_TextureMatrix_3 gl_TextureMatrix[2]", 0, 3},
+               {"gl_TextureMatrix[12]", 0, 8}, {"gl_TextureMatrix[0]", 2, 2},
+               {"gl_TextureMatrix[6]", 4, 7}};
+  for (const auto& [source, other_stage, elements] : cases) {
+    for (const bool is_vertex : {true, false}) {
+      needs = {.texture_matrix_elements = {other_stage, 0, 3, 0}};
+      EXPECT_THAT(convert_shader(source, is_vertex, needs),
+                  HasSubstr(formatted("mat4 _tarno_TextureMatrix[%0];\n", elements)))
+          << source;
+      EXPECT_THAT(needs.texture_matrix_elements, ElementsAre(elements, 0, 3, 0)) << source;
+    }
   }
 }
 

@@ -102,6 +102,37 @@ TEST(shader_objects, take_the_precision_from_the_device_also_when_told_not_to_us
   EXPECT_THAT(child.out, HasSubstr("ZURUZ: Do not use HIGHP in fragment shader even if detected\n"));
 }
 
+// As many as GL_MAX_VARYING_FLOATS tells, whatever the device: the colours take theirs first.
+TEST(shader_objects, give_texture_coordinates_the_varyings_that_the_device_reports) {
+  constexpr const char* two_colours =
+      "void main() { gl_FrontColor = gl_BackColor = vec4(1.0); gl_TexCoord[7] = vec4(0.0);";
+  const struct {
+    GLint vectors;
+    std::string source;
+    bool refused;
+  } cases[] = {
+      {10, std::string(two_colours) + " }", false},
+      {10, std::string(two_colours) + " gl_FogFragCoord = 1.0; }", true},
+      {32, "void main() { gl_FrontColor = vec4(1.0); gl_TexCoord[7] = vec4(0.0); }", false},
+      {8, "void main() { gl_FrontColor = vec4(1.0); gl_TexCoord[6] = vec4(0.0); }", false},
+      {8, "void main() { gl_FrontColor = vec4(1.0); gl_TexCoord[7] = vec4(0.0); }", true},
+  };
+  std::vector<std::string> sent;
+  watch_sources(sent);
+  for (const auto& [vectors, source, refused] : cases) {
+    gles_handlers().glGetIntegerv = [vectors](GLenum pname, GLint* value) {
+      if (pname == GL_MAX_VARYING_VECTORS) *value = vectors;
+    };
+    GLint floats = 0;
+    glGetIntegerv(GL_MAX_VARYING_FLOATS, &floats);
+    EXPECT_EQ(floats, 4 * vectors);
+    sent.clear();
+    make_shader(GL_VERTEX_SHADER, source);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].find("#error") != std::string::npos, refused) << vectors << " for " << source << ":\n" << sent[0];
+  }
+}
+
 TEST(shader_objects, keep_no_back_colour_from_another_program_or_an_earlier_text) {
   const GLuint first = make_program("void main() { gl_BackColor = gl_Color; }", "void main() { gl_Color; }");
   std::array<GLuint, 2> shaders{};
