@@ -222,6 +222,48 @@ void convert_texcoord_varyings(conversion& shader) {
   shader.rename(name);
 }
 
+// A definition of main: where its return type starts, and where its statements do.
+struct main_definition {
+  std::size_t start;
+  std::size_t body;
+};
+
+std::vector<main_definition> main_definitions(std::string_view code) {
+  constexpr std::string_view blanks = " \t\r\n";
+  constexpr std::string_view type = "void";
+  const auto is_name_character = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+  std::vector<main_definition> definitions;
+  for (std::size_t at = 1; (at = code.find("main", at)) != not_found; at += 4) {
+    const std::size_t type_end = code.find_last_not_of(blanks, at - 1) + 1;
+    if (type_end < type.size() || type_end == at || code.substr(type_end - type.size(), type.size()) != type) continue;
+    if (type_end > type.size() && is_name_character(code[type_end - type.size() - 1])) continue;
+    std::size_t next = code.find_first_not_of(blanks, at + 4);
+    if (next == not_found || code[next] != '(') continue;
+    next = code.find(')', next);
+    if (next == not_found) break;
+    next = code.find_first_not_of(blanks, next + 1);
+    if (next != not_found && code[next] == '{') definitions.push_back({type_end - type.size(), next + 1});
+  }
+  return definitions;
+}
+
+// While GL_VERTEX_PROGRAM_POINT_SIZE is off, as it always is here, desktop GL takes the size of a point from
+// glPointSize; GLES leaves it undefined unless the vertex shader writes it. A shader that writes it keeps its own.
+// The statement goes first, so that no return skips it. The uniform comes after the application's own, and neither
+// takes a line of its own, so that locations and line numbers stay as they were.
+void supply_point_size(conversion& shader) {
+  if (!shader.is_vertex || shader.generated || shader.occurs("gl_PointSize")) return;
+  const std::vector<main_definition> definitions = main_definitions(shader.code);
+  const std::string declaration = formatted("uniform highp float %0; ", derived_point_size_name);
+  const std::string statement = formatted(" gl_PointSize = %0;", derived_point_size_name);
+  for (auto definition = definitions.rbegin(); definition != definitions.rend(); ++definition) {
+    for (std::string* text : {&shader.text, &shader.code}) {
+      insert_text(*text, definition->body, statement);
+      insert_text(*text, definition->start, declaration);
+    }
+  }
+}
+
 // Desktop GL would let the stages differ, GLES refuses to link them. Each stage's uniforms are in the needs, so that
 // a link can convert the stages again knowing those of the other. The generated shaders choose their own precisions.
 void unify_shared_uniforms(conversion& shader) {
@@ -267,6 +309,7 @@ std::string convert_shader(std::string_view source, bool is_vertex, shader_needs
   convert_texcoord_varyings(shader);
   define_limits(shader);
   unify_shared_uniforms(shader);
+  supply_point_size(shader);
   shader.insert_at(line_after_version, extensions);
   return std::move(shader.text);
 }

@@ -102,7 +102,9 @@ TEST(vertex_attribs, take_every_index_below_the_reported_limit_and_none_from_it_
       clear_gles_calls();
       answered = false;
       call(index);
-      if (error != GL_NO_ERROR) EXPECT_THAT(gles_calls(), testing::IsEmpty()) << name << " of " << index;
+      if (error != GL_NO_ERROR) {
+        EXPECT_THAT(gles_calls(), testing::IsEmpty()) << name << " of " << index;
+      }
       EXPECT_EQ(glGetError(), error) << name << " of " << index;
       EXPECT_EQ(answered, query && error == GL_NO_ERROR) << name << " of " << index;
     }
