@@ -208,7 +208,7 @@ SCENE(every_texture_matrix_that_gl_counts_can_be_read) {
 }
 
 // GLES links a uniform array only at one size in both stages, whichever elements each of them names.
-SCENE(builtin_arrays_link_whichever_element_each_stage_names) {
+void draw_builtin_arrays_named_apart() {
   glActiveTexture(GL_TEXTURE1);
   glMatrixMode(GL_TEXTURE);
   glRotatef(30, 0, 0, 1);
@@ -270,6 +270,9 @@ SCENE(builtin_arrays_link_whichever_element_each_stage_names) {
     }
   }
 }
+
+const bool builtin_arrays_are_added = add_scenes_in_every_recording_mode(
+    {{"builtin_arrays_link_whichever_element_each_stage_names", draw_builtin_arrays_named_apart}});
 
 // The texture coordinates have the device's varyings that the colours and the fog coordinate leave, here more than
 // the eight that GL counts texture coordinates to.
