@@ -99,7 +99,7 @@ void points_of_a_program() {
   glPointSize(5);
   glColor3f(0.2F, 1, 0.6F);
   glBegin(GL_POINTS);
-  for (const auto& [x, y] : {std::pair{-0.5F, -0.5F}, {0.3F, -0.4F}, {0.1F, 0.6F}, {-0.7F, 0.2F}}) glVertex2f(x, y);
+  for (const auto& [x, y] : {std::pair{-0.49F, -0.52F}, {0.3F, -0.4F}, {0.1F, 0.6F}, {-0.7F, 0.2F}}) glVertex2f(x, y);
   glEnd();
 
   // A shader's own size holds where desktop GL is asked to take it.
@@ -108,7 +108,7 @@ void points_of_a_program() {
                             "void main() { gl_FragColor = gl_Color; }"));
   glColor3f(1, 0.3F, 0.2F);
   glBegin(GL_POINTS);
-  glVertex2f(0.6F, 0.5F);
+  glVertex2f(0.6F, 0.47F);
   glVertex2f(-0.2F, -0.1F);
   glEnd();
   glUseProgram(0);
