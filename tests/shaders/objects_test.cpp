@@ -120,8 +120,8 @@ TEST(shader_objects, give_texture_coordinates_the_varyings_that_the_device_repor
   std::vector<std::string> sent;
   watch_sources(sent);
   for (const auto& [vectors, source, refused] : cases) {
-    gles_handlers().glGetIntegerv = [vectors](GLenum pname, GLint* value) {
-      if (pname == GL_MAX_VARYING_VECTORS) *value = vectors;
+    gles_handlers().glGetIntegerv = [answer = vectors](GLenum pname, GLint* value) {
+      if (pname == GL_MAX_VARYING_VECTORS) *value = answer;
     };
     GLint floats = 0;
     glGetIntegerv(GL_MAX_VARYING_FLOATS, &floats);
