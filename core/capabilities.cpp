@@ -60,7 +60,7 @@ capability find_numbered_capability(GLenum cap, capability_flags& flags) {
     case GL_COLOR_SUM: return {&flags.color_sum, to_no_gles, &key_field::color_sum};
     case GL_COLOR_LOGIC_OP: return {&flags.color_logic_op, to_gles1};
     case GL_LINE_SMOOTH: return {&flags.line_smooth, to_gles1};
-    case GL_POINT_SMOOTH: return {&flags.point_smooth, to_gles1};
+    case GL_POINT_SMOOTH: return {&flags.point_smooth, to_gles1, &key_field::point_smooth};
     case GL_MULTISAMPLE: return {&flags.multisample, to_gles1};
     case GL_SAMPLE_COVERAGE: return {&flags.sample_coverage, to_gles1};
     case GL_SAMPLE_ALPHA_TO_ONE: return {&flags.sample_alpha_to_one, to_gles1};

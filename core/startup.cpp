@@ -206,10 +206,8 @@ void configuration_init() {
   read_early_options();
   backend_open();
   install_exit_handlers();
-  if (environment_has("ZURUZ_NOHIGHP", "1")) {
-    announce("ZURUZ: Do not use HIGHP in fragment shader even if detected");
-    configuration.no_highp = 1;
-  }
+  // Accepted for the programs that set it: the precision of a shader follows the device alone.
+  if (environment_has("ZURUZ_NOHIGHP", "1")) announce("ZURUZ: Do not use HIGHP in fragment shader even if detected");
   hardware_caps_init();
   context_state_init_default();
   read_late_options();

@@ -43,6 +43,7 @@ struct light_product_locations {
 struct point_locations {
   builtin_uniform size, size_min, size_max, fade_threshold_size;
   builtin_uniform distance_constant_attenuation, distance_linear_attenuation, distance_quadratic_attenuation;
+  builtin_uniform derived_size;  // for a vertex shader that doesn't write gl_PointSize
 };
 
 struct fog_locations {

@@ -30,7 +30,6 @@ struct configuration_record {
   int begin_end = 1;
   int avoid_16bits = 0;
   int avoid_24bits = 0;
-  int no_highp = 0;  // fragment shaders are taken to lack high precision
   int es_version = 2;
   int gl_version = 20;  // times ten
   std::array<char, 49> version_string{};

@@ -81,6 +81,7 @@ inline constexpr key_bits<bool> separate_specular{75, 3};
 inline constexpr key_bits<bool> back_shininess{75, 4};  // the shininess is above 0
 inline constexpr key_bits<bool> front_shininess{75, 5};
 inline constexpr key_bits<color_material_code> back_color_material{75, 6, 3};
+inline constexpr key_bits<bool> point_smooth{76, 5};
 inline constexpr key_bits<bool> sprite_origin_lower_left{76, 6};
 inline constexpr key_bits<bool> coord_replace{76, 7};  // one bit for all units
 

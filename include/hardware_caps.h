@@ -4,7 +4,8 @@ namespace tarno {
 
 enum npot_support : int { npot_none, npot_limited, npot_full };
 
-// The limits and abilities of the GLES device. Nothing is probed: they follow from the GLES version.
+// The limits and abilities of the GLES device. They follow from the GLES version, but for the fragment stage's
+// precision and the count of varyings, which GLES is asked for once it has a context, at each shader text.
 struct hardware_caps_record {
   int npot = npot_none;
   int max_texture_units = 2;
@@ -30,8 +31,8 @@ struct hardware_caps_record {
   int es_version = 2;
   int max_vertex_attribs = 0;
   int max_texture_image_units = 0;
-  int max_varying = 0;
-  bool highp = false;  // in fragment shaders
+  int max_varying = 0;  // vectors; the device's own count once GLES has been asked, at the first shader text
+  bool highp = false;   // in fragment shaders
   bool frag_depth = false;
   bool derivatives = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ struct shader_needs {
   int mvp_mediump = 0;
   // The same for each of the other matrices, one bit for each. A link takes the union.
   unsigned other_matrices_mediump = 0;
+  // Elements of each array of texture matrices, by form (plain, inverse, transpose, inverse-transpose); 0 where
+  // neither stage names it. GLES links only arrays of one size.
+  std::array<int, 4> texture_matrix_elements{};
   // The uniforms that each stage declares, sorted. Those of both get one precision.
   std::vector<std::string> vertex_uniforms{};
   std::vector<std::string> fragment_uniforms{};
@@ -37,6 +41,12 @@ inline std::vector<std::string> united_names(const std::vector<std::string>& a, 
   return names;
 }
 
+inline std::array<int, 4> larger_elements(const std::array<int, 4>& a, const std::array<int, 4>& b) {
+  std::array<int, 4> larger{};
+  std::transform(a.begin(), a.end(), b.begin(), larger.begin(), [](int x, int y) { return std::max(x, y); });
+  return larger;
+}
+
 // The least that covers both.
 inline shader_needs merged_needs(const shader_needs& a, const shader_needs& b) {
   const auto larger = [&](int shader_needs::*field) { return a.*field > b.*field ? a.*field : b.*field; };
@@ -48,6 +58,7 @@ inline shader_needs merged_needs(const shader_needs& a, const shader_needs& b) {
           larger(&shader_needs::modelview_mediump),
           larger(&shader_needs::mvp_mediump),
           a.other_matrices_mediump | b.other_matrices_mediump,
+          larger_elements(a.texture_matrix_elements, b.texture_matrix_elements),
           united_names(a.vertex_uniforms, b.vertex_uniforms),
           united_names(a.fragment_uniforms, b.fragment_uniforms)};
 }

@@ -140,16 +140,19 @@ int highest_index(std::string_view code, std::string_view array, int unknown) {
 }
 
 // An array of texture matrices has an element for each of the texture coordinates that GL_MAX_TEXTURE_COORDS
-// reports, but only up to the last that the shader names, since uniforms are few.
-int texture_matrix_count(const conversion& shader, std::string_view name) {
-  return std::clamp(highest_index(shader.code, name, texture_unit_capacity - 1) + 1, 1, texture_unit_capacity);
+// reports, but only up to the last that either stage names, since uniforms are few.
+int texture_matrix_count(conversion& shader, const builtin_matrix& matrix) {
+  const int named = highest_index(shader.code, matrix.name, texture_unit_capacity - 1) + 1;
+  int& elements = shader.needs.texture_matrix_elements.at(matrix.id - matrix_id_texture0);
+  elements = std::clamp(std::max(named, elements), 1, texture_unit_capacity);
+  return elements;
 }
 
 void convert_matrices(conversion& shader) {
   for (std::size_t row = 0; row < std::size(builtin_matrix_table); ++row) {
     const builtin_matrix& matrix = builtin_matrix_table[row];
     if (!shader.occurs(matrix.name)) continue;
-    const int elements = matrix.is_array ? texture_matrix_count(shader, matrix.name) : 0;
+    const int elements = matrix.is_array ? texture_matrix_count(shader, matrix) : 0;
     shader.rename(matrix.name, matrix.replacement);
     shader.declare(formatted(matrix.is_array ? "uniform %0 %1 %2[%3];\n" : "uniform %0 %1 %2;\n",
                              settle_on_mediump(shader, row) ? "mediump" : "highp", matrix.type, matrix.replacement,
@@ -219,6 +222,48 @@ void convert_texcoord_varyings(conversion& shader) {
   shader.rename(name);
 }
 
+// A definition of main: where its return type starts, and where its statements do.
+struct main_definition {
+  std::size_t start;
+  std::size_t body;
+};
+
+std::vector<main_definition> main_definitions(std::string_view code) {
+  constexpr std::string_view blanks = " \t\r\n";
+  constexpr std::string_view type = "void";
+  const auto is_name_character = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+  std::vector<main_definition> definitions;
+  for (std::size_t at = 1; (at = code.find("main", at)) != not_found; at += 4) {
+    const std::size_t type_end = code.find_last_not_of(blanks, at - 1) + 1;
+    if (type_end < type.size() || type_end == at || code.substr(type_end - type.size(), type.size()) != type) continue;
+    if (type_end > type.size() && is_name_character(code[type_end - type.size() - 1])) continue;
+    std::size_t next = code.find_first_not_of(blanks, at + 4);
+    if (next == not_found || code[next] != '(') continue;
+    next = code.find(')', next);
+    if (next == not_found) break;
+    next = code.find_first_not_of(blanks, next + 1);
+    if (next != not_found && code[next] == '{') definitions.push_back({type_end - type.size(), next + 1});
+  }
+  return definitions;
+}
+
+// While GL_VERTEX_PROGRAM_POINT_SIZE is off, as it always is here, desktop GL takes the size of a point from
+// glPointSize; GLES leaves it undefined unless the vertex shader writes it. A shader that writes it keeps its own.
+// The statement goes first, so that no return skips it. The uniform comes after the application's own, and neither
+// takes a line of its own, so that locations and line numbers stay as they were.
+void supply_point_size(conversion& shader) {
+  if (!shader.is_vertex || shader.generated || shader.occurs("gl_PointSize")) return;
+  const std::vector<main_definition> definitions = main_definitions(shader.code);
+  const std::string declaration = formatted("uniform highp float %0; ", derived_point_size_name);
+  const std::string statement = formatted(" gl_PointSize = %0;", derived_point_size_name);
+  for (auto definition = definitions.rbegin(); definition != definitions.rend(); ++definition) {
+    for (std::string* text : {&shader.text, &shader.code}) {
+      insert_text(*text, definition->body, statement);
+      insert_text(*text, definition->start, declaration);
+    }
+  }
+}
+
 // Desktop GL would let the stages differ, GLES refuses to link them. Each stage's uniforms are in the needs, so that
 // a link can convert the stages again knowing those of the other. The generated shaders choose their own precisions.
 void unify_shared_uniforms(conversion& shader) {
@@ -264,6 +309,7 @@ std::string convert_shader(std::string_view source, bool is_vertex, shader_needs
   convert_texcoord_varyings(shader);
   define_limits(shader);
   unify_shared_uniforms(shader);
+  supply_point_size(shader);
   shader.insert_at(line_after_version, extensions);
   return std::move(shader.text);
 }

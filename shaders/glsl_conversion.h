@@ -9,6 +9,9 @@
 
 namespace tarno {
 
+// The uniform that gives a point its size under a vertex shader that gives none.
+inline constexpr std::string_view derived_point_size_name = "_tarno_DerivedPointSize";
+
 // The line by which the converter knows a generated fixed-function shader.
 inline constexpr std::string_view generated_shader_marker = "// FPE_Shader generated\n";
 

@@ -1,6 +1,7 @@
 // Linking: the shaders are made to agree, and the program's tables are built from what GLES reports.
 #include "backend/gles_slot.h"
 #include "shaders/builtin_registry.h"
+#include "shaders/glsl_conversion.h"
 #include "shaders/objects.h"
 #include "shaders/uniform_types.h"
 
@@ -63,9 +64,16 @@ void repair_uniform(const program_object& program, active_variable& uniform) {
   }
 }
 
-// The cache starts as GLES does, with zeros.
+// The cache starts as GLES does, with zeros. The layer's own uniform for the size of points, which stands in for no
+// built-in of GLSL, is kept from the application: it has its place in the cache and among the built-ins, but no entry.
 void add_uniform(program_object& program, const active_variable& uniform, GLint location, bool is_array) {
   const std::uint32_t bytes = uniform_type_bytes(uniform.type);
+  if (uniform.name == derived_point_size_name) {
+    const auto offset = static_cast<std::uint32_t>(program.uniform_cache.size());
+    program.uniform_cache.resize(offset + bytes);
+    builtin_check_uniform(program.builtins, uniform.name, {location, offset, bytes});
+    return;
+  }
   for (GLint element = 0; element < uniform.size; ++element) {
     const std::string indexed_name = element_name(uniform.name, element);
     const GLint remaining = uniform.size - element;

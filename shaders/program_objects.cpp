@@ -1,6 +1,7 @@
 // The life of a program: making it, attaching shaders, making it current and deleting it.
 #include "backend/gles_slot.h"
 #include "geometry/recording.h"
+#include "hardware_caps.h"
 #include "shaders/objects.h"
 
 namespace tarno {
@@ -97,9 +98,11 @@ extern "C" void glDetachShader(GLuint program_name, GLuint shader_name) {
   release_shader(shader_name);
 }
 
-// The binding waits in GLES for the next link: until then the attributes stay where they are.
+// The binding waits in GLES for the next link: until then the attributes stay where they are. GLES may have more
+// attributes than the layer reports, and those beyond are refused as every generic attribute entry point refuses them.
 extern "C" void glBindAttribLocation(GLuint program, GLuint index, const GLchar* name) {
   if (find_program(program) == nullptr) return;
+  if (index >= static_cast<GLuint>(hardware_caps.max_vertex_attribs)) return set_error(GL_INVALID_VALUE);
   static constinit gles_slot<decltype(glBindAttribLocation)> gles{"glBindAttribLocation", silent};
   forward_or(GL_NO_ERROR, gles, program, index, name);
 }

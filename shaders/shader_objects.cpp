@@ -1,5 +1,5 @@
 #include "backend/gles_slot.h"
-#include "configuration.h"
+#include "core/gles_names.h"
 #include "geometry/recording.h"
 #include "hardware_caps.h"
 #include "shaders/glsl_conversion.h"
@@ -29,13 +29,15 @@ std::string join_strings(GLsizei count, const GLchar* const* strings, const GLin
   return text;
 }
 
-// The converter gives a uniform of both stages the highest precision that the fragment stage has.
-void learn_fragment_precision() {
+// The converter gives a uniform of both stages the highest precision that the fragment stage has, and the texture
+// coordinates the varyings that the device has beside the colours. GL_MAX_VARYING_FLOATS tells the same count.
+void learn_device_limits() {
   static constinit gles_slot<decltype(glGetShaderPrecisionFormat)> gles{"glGetShaderPrecisionFormat", silent};
   std::array<GLint, 2> range{};
   GLint precision = 0;
-  if (gles && configuration.no_highp == 0) gles(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range.data(), &precision);
+  gles(GL_FRAGMENT_SHADER, GL_HIGH_FLOAT, range.data(), &precision);
   hardware_caps.highp = precision > 0;
+  if (const GLint varyings = gles_integer(GL_MAX_VARYING_VECTORS); varyings > 0) hardware_caps.max_varying = varyings;
 }
 
 void convert_source(shader_object& shader, const shader_needs& at_least) {
@@ -82,11 +84,16 @@ std::vector<std::string> shared_uniforms(const shader_object& shader, const shad
   return shared;
 }
 
-// The other names change nothing in the text.
+// The other names change nothing in the text, and nor do the sizes of arrays that the shader doesn't name.
 bool same_declarations(const shader_object& shader, shader_needs converted, const shader_needs& merged) {
   if (shared_uniforms(shader, converted) != shared_uniforms(shader, merged)) return false;
   converted.vertex_uniforms = merged.vertex_uniforms;
   converted.fragment_uniforms = merged.fragment_uniforms;
+  for (std::size_t form = 0; form < converted.texture_matrix_elements.size(); ++form) {
+    if (shader.own_needs.texture_matrix_elements[form] == 0) {
+      converted.texture_matrix_elements[form] = merged.texture_matrix_elements[form];
+    }
+  }
   return converted == merged;
 }
 
@@ -131,7 +138,7 @@ extern "C" void glShaderSource(GLuint name, GLsizei count, const GLchar* const* 
   if (current_state->shader_passthrough || shader->source->starts_with(glsl_es_version_line)) {
     shader->converted.reset();
   } else {
-    learn_fragment_precision();
+    learn_device_limits();
     convert_source(*shader, {});
     shader->own_needs = shader->needs;
   }

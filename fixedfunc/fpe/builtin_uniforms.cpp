@@ -1,5 +1,6 @@
 #include "fixedfunc/fpe/builtin_uniforms.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "backend/gles_slot.h"
@@ -153,8 +154,17 @@ void send_fog(program_object& program, const fog_state& fog) {
   send(program, to.scale, 1 / (fog.fog_end - fog.fog_start));
 }
 
-void send_point(program_object& program, const point_state& point) {
+// The size of a point under a vertex shader that gives none: limited as in the fixed-function shaders, and for a
+// plain point the nearest whole number of pixels, the smaller of two as near.
+float derived_point_size(const context_state& state) {
+  const float size = std::min(std::max(state.point_size, state.point_size_min), state.point_size_max);
+  if (state.enable_flags.point_sprite || state.enable_flags.point_smooth) return size;
+  return std::max(std::ceil(size - 0.5F), 1.0F);
+}
+
+void send_point(program_object& program, const context_state& point) {
   const point_locations& to = program.builtins.point;
+  send(program, to.derived_size, derived_point_size(point));
   send(program, to.size, point.point_size);
   send(program, to.size_min, point.point_size_min);
   send(program, to.size_max, point.point_size_max);

@@ -94,6 +94,7 @@ fpe_key fpe_key_reduce(const fpe_key& key) {
     reduced.set(fog_coord_source, false);
     reduced.set(fog_mode, {});
   }
+  if (!key.get(points)) reduced.set(point_smooth, false);
   if (!key.get(points) || !key.get(point_sprite)) {
     for (const auto& field : {point_sprite, sprite_origin_lower_left, coord_replace}) reduced.set(field, false);
   }

@@ -162,8 +162,11 @@ void emit_point_size(vertex_writer& shader) {
       "gl_PointSize = clamp(gl_Point.size*inversesqrt(gl_Point.distanceConstantAttenuation + "
       "ps_d*(gl_Point.distanceLinearAttenuation + ps_d*gl_Point.distanceQuadraticAttenuation)), "
       "gl_Point.sizeMin, gl_Point.sizeMax);\n");
-  // GLES draws every point as a sprite. A plain point of desktop GL is a whole number of pixels wide.
-  if (!shader.key.get(key_field::point_sprite)) shader.emit("gl_PointSize = max(floor(gl_PointSize + 0.5), 1.);\n");
+  // GLES draws every point as a sprite. A plain point of desktop GL is a whole number of pixels wide, the nearest
+  // to its size and the smaller of two as near.
+  if (!shader.key.get(key_field::point_sprite) && !shader.key.get(key_field::point_smooth)) {
+    shader.emit("gl_PointSize = max(ceil(gl_PointSize - 0.5), 1.);\n");
+  }
 }
 
 // The first statements of main, known once the others are written.

@@ -67,10 +67,10 @@ TEST(draw_preparation, builds_each_program_once_and_then_allocates_nothing) {
 }
 
 TEST(draw_preparation, leaves_no_array_on_that_the_program_does_not_read) {
-  glUseProgram(make_program("gl_Vertex gl_Color", "", {{1, "_tarno_Vertex"}, {12, "_tarno_Color"}}));
+  glUseProgram(make_program("gl_Vertex gl_Color", "", {{1, "_tarno_Vertex"}, {7, "_tarno_Color"}}));
   fpe_enable_client_state(GL_COLOR_ARRAY);
   fpe_color_pointer(4, GL_UNSIGNED_BYTE, 0, data.data());
-  EXPECT_THAT(calls_before_draw(), Contains(call::glVertexAttribPointer(12, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, &data)));
+  EXPECT_THAT(calls_before_draw(), Contains(call::glVertexAttribPointer(7, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, &data)));
 
   clear_gles_calls();
   blit_use_program(50, data.data(), &data[4]);
@@ -79,10 +79,10 @@ TEST(draw_preparation, leaves_no_array_on_that_the_program_does_not_read) {
       gles_calls(),
       ElementsAre("glUseProgram(50)", "glEnableVertexAttribArray(0)",
                   call::glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, &data), "glEnableVertexAttribArray(1)",
-                  call::glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 0, &data), "glDisableVertexAttribArray(12)"));
+                  call::glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 0, &data), "glDisableVertexAttribArray(7)"));
   EXPECT_THAT(calls_before_draw(),
               ElementsAre("glUseProgram(1)", "glDisableVertexAttribArray(1)", "glVertexAttrib4fv(1, ptr)",
-                          "glEnableVertexAttribArray(12)", "glDisableVertexAttribArray(0)"));
+                          "glEnableVertexAttribArray(7)", "glDisableVertexAttribArray(0)"));
 }
 
 TEST(draw_preparation, keeps_an_error_that_waits_for_the_application) {

@@ -6,6 +6,7 @@
 
 #include "hardware_caps.h"
 #include "shaders/shader_text.h"
+#include "tests/support/child_process.h"
 
 namespace tarno {
 namespace {
@@ -75,7 +76,13 @@ TEST_F(glsl_conversion, a_uniform_of_both_stages_gets_the_fragment_stages_highes
       needs = {.vertex_uniforms = {"a", "s", "t", "x"}};
       EXPECT_THAT(fragment(source), EndsWith(formatted(converted, highp ? "highp" : "mediump"))) << source;
       needs = {};
-      EXPECT_THAT(vertex(source), EndsWith(source)) << "before the link, which tells the other stage's uniforms";
+      std::string unchanged = source;
+      if (const std::size_t main = unchanged.find("void main() {"); main != std::string::npos) {
+        unchanged.replace(main, 13,
+                          "uniform highp float _tarno_DerivedPointSize; void main() { "
+                          "gl_PointSize = _tarno_DerivedPointSize;");
+      }
+      EXPECT_THAT(vertex(source), EndsWith(unchanged)) << "before the link, which tells the other stage's uniforms";
     }
   }
   needs = {};
@@ -160,15 +167,54 @@ TEST_F(glsl_conversion, only_the_matrices_that_a_fragment_shader_uses_drop_to_me
                         "uniform highp mat4 _tarno_ProjectionMatrix;\nuniform highp mat4 _tarno_TextureMatrix[2];\n"));
 }
 
-TEST_F(glsl_conversion, texture_matrices_reach_to_the_last_named_or_to_every_texture_coordinate) {
-  const std::pair<const char*, int> cases[] = {
-      {"gl_TextureMatrix[1]", 2}, {"gl_TextureMatrix [ 5 ] gl_TextureMatrix[0]", 6},
-      {"gl_TextureMatrix[i]", 8}, {"gl_TextureMatrix[1 + i]", 8},
-      {"gl_TextureMatrix_3", 1},  {"gl_TextureMatrix_3 gl_TextureMatrix[2]", 3},
-      {"gl_TextureMatrix[12]", 8}};
-  for (const auto& [source, elements] : cases) {
-    EXPECT_THAT(vertex(source), HasSubstr(formatted("mat4 _tarno_TextureMatrix[%0];\n", elements))) << source;
+// The other stage of the program may name a later element, and its needs say so.
+TEST_F(glsl_conversion, texture_matrices_reach_to_the_last_named_in_either_stage_or_to_every_texture_coordinate) {
+  const struct {
+    const char* source;
+    int other_stage;
+    int elements;
+  } cases[] = {{"gl_TextureMatrix[1]", 0, 2},  {"gl_TextureMatrix [ 5 ] gl_TextureMatrix[0]", 0, 6},
+               {"gl_TextureMatrix[i]", 0, 8},  {"gl_TextureMatrix[1 + i]", 0, 8},
+               {"gl_TextureMatrix_3", 0, 1},   {"gl_TextureMatrix_3 gl_TextureMatrix[2]", 0, 3},
+               {"gl_TextureMatrix[12]", 0, 8}, {"gl_TextureMatrix[0]", 2, 2},
+               {"gl_TextureMatrix[6]", 4, 7}};
+  for (const auto& [source, other_stage, elements] : cases) {
+    for (const bool is_vertex : {true, false}) {
+      needs = {.texture_matrix_elements = {other_stage, 0, 3, 0}};
+      EXPECT_THAT(convert_shader(source, is_vertex, needs),
+                  HasSubstr(formatted("mat4 _tarno_TextureMatrix[%0];\n", elements)))
+          << source;
+      EXPECT_THAT(needs.texture_matrix_elements, ElementsAre(elements, 0, 3, 0)) << source;
+    }
   }
+}
+
+// Desktop GL sizes a point by glPointSize unless GL_VERTEX_PROGRAM_POINT_SIZE is on, and here it never is.
+TEST_F(glsl_conversion, a_vertex_shader_without_a_point_size_takes_the_layers_at_the_start_of_main) {
+  constexpr std::string_view declared = "uniform highp float _tarno_DerivedPointSize; ";
+  constexpr std::string_view statement = " gl_PointSize = _tarno_DerivedPointSize;";
+  const struct {
+    const char* source;
+    int definitions;
+  } cases[] = {
+      {"void main() { gl_Position = vec4(0.0); }", 1},
+      {"uniform vec4 u;\nvoid\nmain ( void )\n{\n  if (u.x > 0.0) return;\n  gl_Position = u;\n}", 1},
+      {"#ifdef A\nvoid main() {}\n#else\nvoid main(){}\n#endif\n", 2},
+      {"// void main() {}\nvoid main();\nvoid domain() {}\nvoid main_part() {}\nvoid main() {}", 1},
+      {"void main() { gl_PointSize = 3.0; gl_Position = gl_Vertex; }", 0},
+      {"void main() { gl_Position = vec4(1.0); } /* gl_PointSize */", 1},
+      {"void main", 0},
+  };
+  for (const auto& [source, definitions] : cases) {
+    const std::string converted = vertex(source);
+    EXPECT_EQ(count_occurrences(converted, declared), definitions) << source;
+    EXPECT_EQ(count_occurrences(converted, statement), definitions) << source;
+    if (definitions > 0) {
+      EXPECT_EQ(count_lines(converted), count_lines(source) + 3) << "the header's lines alone";
+    }
+  }
+  EXPECT_THAT(fragment("void main() {}"), Not(HasSubstr("PointSize")));
+  EXPECT_THAT(vertex(std::string(generated_shader_marker) + "void main() {}"), Not(HasSubstr("PointSize")));
 }
 
 TEST_F(glsl_conversion, converted_names_map_back_to_their_builtins) {

@@ -71,7 +71,7 @@ TEST(shader_objects, are_converted_again_at_link_only_when_the_other_stage_needs
   EXPECT_EQ(sent.size(), 7U) << "the uniforms of one stage change nothing in the other";
 }
 
-TEST(shader_objects, give_a_uniform_of_both_stages_the_precision_that_the_fragment_stage_reports) {
+void expect_shared_uniforms_at_the_precision_that_the_fragment_stage_reports() {
   std::vector<std::string> sent;
   watch_sources(sent);
   const auto reconverted_pair = [&sent] {
@@ -89,8 +89,48 @@ TEST(shader_objects, give_a_uniform_of_both_stages_the_precision_that_the_fragme
   };
   EXPECT_THAT(reconverted_pair(), AllOf(HasSubstr("uniform highp vec4 u; uniform vec4 v;"),
                                         HasSubstr("uniform highp vec4 u; uniform vec4 w;")));
-  configuration.no_highp = 1;
-  EXPECT_THAT(reconverted_pair(), HasSubstr("uniform mediump vec4 u; uniform vec4 v;"));
+}
+
+TEST(shader_objects, give_a_uniform_of_both_stages_the_precision_that_the_fragment_stage_reports) {
+  expect_shared_uniforms_at_the_precision_that_the_fragment_stage_reports();
+}
+
+// The option only says so at start-up.
+TEST(shader_objects, take_the_precision_from_the_device_also_when_told_not_to_use_highp) {
+  const process_result child = run_in_child(
+      {"ZURUZ_NOHIGHP=1"}, [] { expect_shared_uniforms_at_the_precision_that_the_fragment_stage_reports(); });
+  EXPECT_THAT(child.out, HasSubstr("ZURUZ: Do not use HIGHP in fragment shader even if detected\n"));
+}
+
+// As many as GL_MAX_VARYING_FLOATS tells, whatever the device: the colours take theirs first.
+TEST(shader_objects, give_texture_coordinates_the_varyings_that_the_device_reports) {
+  constexpr const char* two_colours =
+      "void main() { gl_FrontColor = gl_BackColor = vec4(1.0); gl_TexCoord[7] = vec4(0.0);";
+  const struct {
+    GLint vectors;
+    std::string source;
+    bool refused;
+  } cases[] = {
+      {10, std::string(two_colours) + " }", false},
+      {10, std::string(two_colours) + " gl_FogFragCoord = 1.0; }", true},
+      {32, "void main() { gl_FrontColor = vec4(1.0); gl_TexCoord[7] = vec4(0.0); }", false},
+      {8, "void main() { gl_FrontColor = vec4(1.0); gl_TexCoord[6] = vec4(0.0); }", false},
+      {8, "void main() { gl_FrontColor = vec4(1.0); gl_TexCoord[7] = vec4(0.0); }", true},
+  };
+  std::vector<std::string> sent;
+  watch_sources(sent);
+  for (const auto& [vectors, source, refused] : cases) {
+    gles_handlers().glGetIntegerv = [answer = vectors](GLenum pname, GLint* value) {
+      if (pname == GL_MAX_VARYING_VECTORS) *value = answer;
+    };
+    GLint floats = 0;
+    glGetIntegerv(GL_MAX_VARYING_FLOATS, &floats);
+    EXPECT_EQ(floats, 4 * vectors);
+    sent.clear();
+    make_shader(GL_VERTEX_SHADER, source);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].find("#error") != std::string::npos, refused) << vectors << " for " << source << ":\n" << sent[0];
+  }
 }
 
 TEST(shader_objects, keep_no_back_colour_from_another_program_or_an_earlier_text) {

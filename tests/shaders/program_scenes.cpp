@@ -207,6 +207,103 @@ SCENE(every_texture_matrix_that_gl_counts_can_be_read) {
   glRectf(-0.8F, -0.8F, 0.8F, 0.8F);
 }
 
+// GLES links a uniform array only at one size in both stages, whichever elements each of them names.
+void draw_builtin_arrays_named_apart() {
+  glActiveTexture(GL_TEXTURE1);
+  glMatrixMode(GL_TEXTURE);
+  glRotatef(30, 0, 0, 1);
+  glActiveTexture(GL_TEXTURE3);
+  glScalef(0.5F, 2, 1);
+  glTranslatef(0.2F, 0.1F, 0.3F);
+  glActiveTexture(GL_TEXTURE0);
+  glTranslatef(0.4F, -0.3F, 0);
+  glMatrixMode(GL_MODELVIEW);
+  for (const GLenum unit : {GL_TEXTURE0, GL_TEXTURE3}) {
+    glActiveTexture(unit);
+    const float shade = unit == GL_TEXTURE0 ? 0.2F : 0.7F;
+    glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, floats{shade, 0.5F, 1 - shade, 1});
+    glTexGenfv(GL_S, GL_EYE_PLANE, floats{shade, 0.3F, 0, 0.5F});
+    glTexGenfv(GL_Q, GL_OBJECT_PLANE, floats{0.1F, shade, 0.4F, 0});
+  }
+  glActiveTexture(GL_TEXTURE0);
+  constexpr GLdouble low_plane[] = {0.5, 0.3, 0, 0.7};
+  constexpr GLdouble high_plane[] = {-0.2, 0.8, 0.4, 0.1};
+  glClipPlane(GL_CLIP_PLANE0, low_plane);
+  glClipPlane(GL_CLIP_PLANE5, high_plane);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, floats{0.9F, 0.2F, 0.4F, 1});
+  glLightfv(GL_LIGHT7, GL_DIFFUSE, floats{0.1F, 0.8F, 0.3F, 1});
+  glLightfv(GL_LIGHT7, GL_AMBIENT, floats{0.6F, 0.4F, 0.2F, 1});
+  glMaterialfv(GL_FRONT, GL_AMBIENT, floats{0.5F, 0.9F, 0.7F, 1});
+
+  struct builtin_array {
+    const char* element;  // %0 is the index
+    int last;
+  };
+  constexpr builtin_array arrays[] = {
+      {"gl_TextureMatrix[%0][1]", 1},
+      {"gl_TextureMatrix[%0][3]", 3},
+      {"gl_TextureMatrixInverse[%0][0]", 3},
+      {"gl_TextureMatrixTranspose[%0][3]", 3},
+      {"gl_TextureMatrixInverseTranspose[%0][2]", 1},
+      {"gl_ClipPlane[%0]", 5},
+      {"gl_LightSource[%0].diffuse", 7},
+      {"gl_FrontLightProduct[%0].ambient", 7},
+      {"gl_TextureEnvColor[%0]", 3},
+      {"gl_EyePlaneS[%0]", 3},
+      {"gl_ObjectPlaneQ[%0]", 3},
+  };
+  constexpr int cell = scene_size / 5;
+  int drawn = 0;
+  for (const builtin_array& array : arrays) {
+    for (const bool last_in_vertex : {true, false}) {
+      const auto element = [&](int index) {
+        std::string text = array.element;
+        return text.replace(text.find("%0"), 2, std::to_string(index));
+      };
+      glUseProgram(make_program("void main() { gl_FrontColor = vec4(0.5) + 0.4 * sin(" +
+                                    element(last_in_vertex ? array.last : 0) + "); gl_Position = gl_Vertex; }",
+                                "void main() { gl_FragColor = gl_Color * (vec4(0.6) + 0.3 * cos(" +
+                                    element(last_in_vertex ? 0 : array.last) + ")); }"));
+      glViewport(drawn % 5 * cell, drawn / 5 * cell, cell - 2, cell - 2);
+      glRectf(-1, -1, 1, 1);
+      ++drawn;
+    }
+  }
+}
+
+const bool builtin_arrays_are_added = add_scenes_in_every_recording_mode(
+    {{"builtin_arrays_link_whichever_element_each_stage_names", draw_builtin_arrays_named_apart}});
+
+// The texture coordinates have the device's varyings that the colours and the fog coordinate leave, here more than
+// the eight that GL counts texture coordinates to.
+void draw_with_every_texture_coordinate() {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"void main() { gl_FrontColor = gl_Color; gl_TexCoord[7] = vec4(0.2, 0.9, 0.4, 1.0) * gl_Vertex.x;"
+       "  gl_Position = gl_Vertex; }",
+       "void main() { gl_FragColor = 0.5 * gl_Color + 0.5 * abs(gl_TexCoord[7]); }"},
+      {"void main() { gl_FrontColor = gl_Color; gl_FrontSecondaryColor = vec4(0.3, 0.0, 0.5, 1.0);"
+       "  gl_FogFragCoord = gl_Vertex.y;"
+       "  gl_TexCoord[0] = 0.1 * gl_Vertex; gl_TexCoord[1] = 0.2 * gl_Vertex; gl_TexCoord[2] = 0.3 * gl_Vertex;"
+       "  gl_TexCoord[3] = 0.4 * gl_Vertex; gl_TexCoord[4] = 0.5 * gl_Vertex; gl_TexCoord[5] = 0.6 * gl_Vertex;"
+       "  gl_TexCoord[6] = 0.7 * gl_Vertex; gl_TexCoord[7] = 0.8 * gl_Vertex.yxzw;"
+       "  gl_Position = gl_Vertex; }",
+       "void main() { vec4 sum = abs(gl_TexCoord[0] - gl_TexCoord[1] + gl_TexCoord[2] - gl_TexCoord[3]"
+       "    + gl_TexCoord[4] - gl_TexCoord[5] + gl_TexCoord[6]) + abs(gl_TexCoord[7]);"
+       "  gl_FragColor = 0.3 * gl_Color + gl_SecondaryColor + 0.1 * sum + vec4(0.0, abs(gl_FogFragCoord), 0.0, 0.0); "
+       "}"},
+  };
+  float left = -1;
+  for (const auto& [vertex, fragment] : pairs) {
+    glUseProgram(make_program(vertex, fragment));
+    glColor3f(0.8F, 0.4F, 0.1F);
+    glRectf(left, -0.9F, left + 0.9F, 0.9F);
+    left += 1;
+  }
+}
+
+const bool texture_coordinates_are_added = add_scenes_in_every_recording_mode(
+    {{"every_texture_coordinate_beside_the_colours", draw_with_every_texture_coordinate}});
+
 // How much the model-view shortens normals, which a shader reads whether GL_RESCALE_NORMAL is on or not.
 SCENE(the_normal_scale_follows_the_model_view) {
   glUseProgram(

@@ -37,6 +37,34 @@ TEST(programs, realistic_pairs_link_with_every_builtin_registered) {
   }
 }
 
+// Eight texture coordinates and a colour take nine of the varyings that GL_MAX_VARYING_FLOATS counts, and the
+// application's own take the rest, up to the limit and not past it.
+TEST(programs, link_with_as_many_varyings_as_reported_and_no_more) {
+  GLint floats = 0;
+  glGetIntegerv(GL_MAX_VARYING_FLOATS, &floats);
+  const int vectors = floats / 4;
+  ASSERT_GT(vectors, 9);
+  for (const int own : {vectors - 9, vectors - 8}) {
+    const std::string declaration = "varying vec4 own[" + std::to_string(own) + "];\n";
+    const std::string count = std::to_string(own);
+    const GLuint program = make_program(declaration +
+                                            "void main() { gl_FrontColor = gl_Color;\n"
+                                            "  for (int i = 0; i < 8; i++) gl_TexCoord[i] = gl_Vertex * float(i);\n"
+                                            "  for (int i = 0; i < " +
+                                            count +
+                                            "; i++) own[i] = gl_Vertex + vec4(float(i));\n"
+                                            "  gl_Position = gl_Vertex; }",
+                                        declaration +
+                                            "void main() { vec4 sum = gl_Color;\n"
+                                            "  for (int i = 0; i < 8; i++) sum += gl_TexCoord[i];\n"
+                                            "  for (int i = 0; i < " +
+                                            count +
+                                            "; i++) sum += own[i];\n"
+                                            "  gl_FragColor = sum; }");
+    EXPECT_EQ(program_value(program, GL_LINK_STATUS), own == vectors - 9 ? GL_TRUE : GL_FALSE) << own;
+  }
+}
+
 // What the validator's tree gives as the type of a shader's variable, precision included.
 std::string type_in_validator(GLenum stage, const std::string& text, const std::string& variable) {
   const process_result tree =
@@ -61,17 +89,23 @@ TEST(programs, vertex_shaders_compute_at_high_precision_and_fragment_shaders_at_
 }
 
 // The colour and the fog coordinate take two of the eight varyings.
+// Those that the colour and the fog coordinate leave of the varyings that GL_MAX_VARYING_FLOATS counts.
 TEST(programs, texture_coordinates_stay_within_the_devices_varyings) {
+  GLint floats = 0;
+  glGetIntegerv(GL_MAX_VARYING_FLOATS, &floats);
+  const int room = floats / 4 - 2;
   constexpr const char* uses = "void main() { gl_FragColor = gl_TexCoord[%0] + gl_Color * gl_FogFragCoord; }";
-  const GLuint fitting = make_shader(GL_FRAGMENT_SHADER, formatted(uses, 5));
+  const GLuint fitting = make_shader(GL_FRAGMENT_SHADER, formatted(uses, room - 1));
   EXPECT_EQ(shader_value(fitting, GL_COMPILE_STATUS), GL_TRUE);
-  EXPECT_THAT(current_state->shader_map.at(fitting).converted.value(), HasSubstr("_tarno_TexCoord[6];"));
+  EXPECT_THAT(current_state->shader_map.at(fitting).converted.value(),
+              HasSubstr(formatted("_tarno_TexCoord[%0];", room)));
 
-  const GLuint beyond = make_shader(GL_FRAGMENT_SHADER, formatted(uses, 6));
+  const GLuint beyond = make_shader(GL_FRAGMENT_SHADER, formatted(uses, room));
   EXPECT_EQ(shader_value(beyond, GL_COMPILE_STATUS), GL_FALSE);
   std::array<GLchar, 200> log{};
   glGetShaderInfoLog(beyond, log.size(), nullptr, log.data());
-  EXPECT_THAT(log.data(), HasSubstr("texture coordinate 6 is beyond the 6 that the device has varyings for"));
+  EXPECT_THAT(log.data(),
+              HasSubstr(formatted("texture coordinate %0 is beyond the %0 that the device has varyings for", room)));
 }
 
 TEST(programs, bad_text_gives_a_compile_error_with_a_log) {

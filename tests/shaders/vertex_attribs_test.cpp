@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/support/recording_gles.h"
 
 namespace tarno {
@@ -43,13 +45,77 @@ TEST(vertex_attribs, answer_the_current_value_as_integers_across_the_whole_range
   EXPECT_THAT(floats, ElementsAre(0.5F, -1, 1, -3));
 }
 
-TEST(vertex_attribs, refuse_an_index_or_a_query_that_does_not_exist) {
+// Every entry point that takes an attribute index takes those below GL_MAX_VERTEX_ATTRIBS, and no other, whatever
+// GLES itself would take. A refused call reaches no GLES and answers nothing.
+TEST(vertex_attribs, take_every_index_below_the_reported_limit_and_none_from_it_on) {
+  GLint limit = 0;
+  glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &limit);
+  ASSERT_GT(limit, 0);
+  const GLuint program = glCreateProgram();
+  constexpr GLshort shorts[4] = {1, 2, 3, 4};
+  constexpr GLubyte bytes[4] = {255, 0, 0, 255};
+  bool answered = false;  // by a query, which leaves its output as it was when it refuses
+  const std::pair<const char*, std::function<void(GLuint)>> entry_points[] = {
+      {"glBindAttribLocation", [&](GLuint index) { glBindAttribLocation(program, index, "position"); }},
+      {"glBindAttribLocationARB", [&](GLuint index) { glBindAttribLocationARB(program, index, "position"); }},
+      {"glVertexAttrib4f", [](GLuint index) { glVertexAttrib4f(index, 1, 2, 3, 4); }},
+      {"glVertexAttrib1s", [](GLuint index) { glVertexAttrib1s(index, 5); }},
+      {"glVertexAttrib4sv", [&](GLuint index) { glVertexAttrib4sv(index, shorts); }},
+      {"glVertexAttrib4Nubv", [&](GLuint index) { glVertexAttrib4Nubv(index, bytes); }},
+      {"glVertexAttrib3dARB", [](GLuint index) { glVertexAttrib3dARB(index, 6, 7, 8); }},
+      {"glVertexAttribPointer", [&](GLuint index) { glVertexAttribPointer(index, 4, GL_SHORT, 0, 0, shorts); }},
+      {"glEnableVertexAttribArray", [](GLuint index) { glEnableVertexAttribArray(index); }},
+      {"glDisableVertexAttribArray", [](GLuint index) { glDisableVertexAttribArray(index); }},
+      {"glGetVertexAttribiv",
+       [&](GLuint index) {
+         GLint values[4] = {-7, -7, -7, -7};
+         glGetVertexAttribiv(index, GL_CURRENT_VERTEX_ATTRIB, values);
+         answered = values[0] != -7;
+       }},
+      {"glGetVertexAttribfv",
+       [&](GLuint index) {
+         GLfloat size = -7;
+         glGetVertexAttribfv(index, GL_VERTEX_ATTRIB_ARRAY_SIZE, &size);
+         answered = size != -7;
+       }},
+      {"glGetVertexAttribdv",
+       [&](GLuint index) {
+         GLdouble enabled = -7;
+         glGetVertexAttribdv(index, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+         answered = enabled != -7;
+       }},
+      {"glGetVertexAttribPointerv",
+       [&](GLuint index) {
+         void* pointer = &answered;
+         glGetVertexAttribPointerv(index, GL_VERTEX_ATTRIB_ARRAY_POINTER, &pointer);
+         answered = pointer != &answered;
+       }},
+  };
+  const std::pair<GLuint, GLenum> indices[] = {{limit - 1, GL_NO_ERROR},
+                                               {limit, GL_INVALID_VALUE},
+                                               {limit + 1, GL_INVALID_VALUE},
+                                               {16, GL_INVALID_VALUE},
+                                               {~0U, GL_INVALID_VALUE}};
+  for (const auto& [name, call] : entry_points) {
+    const bool query = std::string_view(name).starts_with("glGet");
+    for (const auto& [index, error] : indices) {
+      clear_gles_calls();
+      answered = false;
+      call(index);
+      if (error != GL_NO_ERROR) {
+        EXPECT_THAT(gles_calls(), testing::IsEmpty()) << name << " of " << index;
+      }
+      EXPECT_EQ(glGetError(), error) << name << " of " << index;
+      EXPECT_EQ(answered, query && error == GL_NO_ERROR) << name << " of " << index;
+    }
+  }
+  clear_gles_calls();
+  glBindAttribLocation(program, limit - 1, "position");
+  EXPECT_THAT(gles_calls(), ElementsAre(call::glBindAttribLocation(program, limit - 1, "position")));
+}
+
+TEST(vertex_attribs, refuse_a_query_that_does_not_exist) {
   const std::pair<GLenum, void (*)()> cases[] = {
-      {GL_INVALID_VALUE, [] { glVertexAttrib4f(8, 1, 1, 1, 1); }},
-      {GL_INVALID_VALUE, [] { glEnableVertexAttribArray(8); }},
-      {GL_INVALID_VALUE, [] { glDisableVertexAttribArray(~0U); }},
-      {GL_INVALID_VALUE, [] { glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, 0, nullptr); }},
-      {GL_INVALID_VALUE, [] { glGetVertexAttribiv(8, GL_CURRENT_VERTEX_ATTRIB, nullptr); }},
       {GL_INVALID_ENUM, [] { glGetVertexAttribfv(0, GL_VERTEX_ATTRIB_ARRAY_POINTER, nullptr); }},
       {GL_INVALID_ENUM, [] { glGetVertexAttribPointerv(0, GL_CURRENT_VERTEX_ATTRIB, nullptr); }},
   };
