@@ -47,20 +47,21 @@ TEST(programs, link_with_as_many_varyings_as_reported_and_no_more) {
   for (const int own : {vectors - 9, vectors - 8}) {
     const std::string declaration = "varying vec4 own[" + std::to_string(own) + "];\n";
     const std::string count = std::to_string(own);
-    const GLuint program = make_program(declaration +
-                                            "void main() { gl_FrontColor = gl_Color;\n"
-                                            "  for (int i = 0; i < 8; i++) gl_TexCoord[i] = gl_Vertex * float(i);\n"
-                                            "  for (int i = 0; i < " +
-                                            count +
-                                            "; i++) own[i] = gl_Vertex + vec4(float(i));\n"
-                                            "  gl_Position = gl_Vertex; }",
-                                        declaration +
-                                            "void main() { vec4 sum = gl_Color;\n"
-                                            "  for (int i = 0; i < 8; i++) sum += gl_TexCoord[i];\n"
-                                            "  for (int i = 0; i < " +
-                                            count +
-                                            "; i++) sum += own[i];\n"
-                                            "  gl_FragColor = sum; }");
+    std::string vertex = declaration;
+    vertex.append("void main() { gl_FrontColor = gl_Color;\n")
+        .append("  for (int i = 0; i < 8; i++) gl_TexCoord[i] = gl_Vertex * float(i);\n")
+        .append("  for (int i = 0; i < ")
+        .append(count)
+        .append("; i++) own[i] = gl_Vertex + vec4(float(i));\n")
+        .append("  gl_Position = gl_Vertex; }");
+    std::string fragment = declaration;
+    fragment.append("void main() { vec4 sum = gl_Color;\n")
+        .append("  for (int i = 0; i < 8; i++) sum += gl_TexCoord[i];\n")
+        .append("  for (int i = 0; i < ")
+        .append(count)
+        .append("; i++) sum += own[i];\n")
+        .append("  gl_FragColor = sum; }");
+    const GLuint program = make_program(vertex, fragment);
     EXPECT_EQ(program_value(program, GL_LINK_STATUS), own == vectors - 9 ? GL_TRUE : GL_FALSE) << own;
   }
 }
