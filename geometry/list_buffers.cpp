@@ -1,6 +1,8 @@
 #include "geometry/list_buffers.h"
 
+#include <algorithm>
 #include <span>
+#include <vector>
 
 #include "backend/gles_slot.h"
 #include "fixedfunc/fpe/hooks.h"
@@ -170,18 +172,29 @@ void draw_list_settle(draw_list& block) {
 
   auto mesh = std::make_unique<gles_mesh>();
   mesh->mode = *mode;
+  // GLES draws a few vertices in their order for less than it takes to read indices, so a small mesh, quads say,
+  // is kept in the order that its indices give.
+  const bool in_drawing_order = !indices.empty() && indices.size() <= chunk_vertices;
+  const std::size_t count = in_drawing_order ? indices.size() : static_cast<std::size_t>(geometry.vertex_count);
   std::size_t first = 0;
-  mesh->vertex_chunk = vertex_room(geometry.arrays, geometry.vertex_count, first);
+  mesh->vertex_chunk = vertex_room(geometry.arrays, count, first);
   if (!mesh->vertex_chunk) return;
   const gles_buffer_chunk& chunk = *mesh->vertex_chunk;
   bind_buffer(GL_ARRAY_BUFFER, chunk.name);
+  std::vector<vec4> ordered;
   for_each_bit(geometry.arrays, [&](int attribute) {
-    const std::span vertices{geometry.array(attribute), static_cast<std::size_t>(geometry.vertex_count)};
+    std::span<const vec4> vertices{geometry.array(attribute), count};
+    if (in_drawing_order) {
+      ordered.resize(count);
+      std::transform(indices.begin(), indices.end(), ordered.begin(),
+                     [&](GLuint index) { return geometry.array(attribute)[index]; });
+      vertices = ordered;
+    }
     fill_buffer(GL_ARRAY_BUFFER, chunk.offsets[attribute] + first * sizeof(vec4), std::as_bytes(vertices));
   });
   mesh->first = static_cast<int>(first);
-  mesh->count = geometry.vertex_count;
-  if (!indices.empty()) {
+  mesh->count = static_cast<int>(count);
+  if (!in_drawing_order && !indices.empty()) {
     std::vector<GLushort> short_indices(indices.size());
     std::transform(indices.begin(), indices.end(), short_indices.begin(),
                    [first](GLuint index) { return static_cast<GLushort>(first + index); });
