@@ -183,13 +183,12 @@ void draw_list_settle(draw_list& block) {
   bind_buffer(GL_ARRAY_BUFFER, chunk.name);
   std::vector<vec4> ordered;
   for_each_bit(geometry.arrays, [&](int attribute) {
-    std::span<const vec4> vertices{geometry.array(attribute), count};
+    const vec4* given = geometry.array(attribute);
     if (in_drawing_order) {
       ordered.resize(count);
-      std::transform(indices.begin(), indices.end(), ordered.begin(),
-                     [&](GLuint index) { return geometry.array(attribute)[index]; });
-      vertices = ordered;
+      std::transform(indices.begin(), indices.end(), ordered.begin(), [&](GLuint index) { return given[index]; });
     }
+    const std::span vertices{in_drawing_order ? ordered.data() : given, count};
     fill_buffer(GL_ARRAY_BUFFER, chunk.offsets[attribute] + first * sizeof(vec4), std::as_bytes(vertices));
   });
   mesh->first = static_cast<int>(first);
