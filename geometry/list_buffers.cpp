@@ -93,7 +93,7 @@ std::shared_ptr<gles_buffer_chunk> new_chunk(GLenum target, std::size_t capacity
 bool is_vertex_chunk(const gles_buffer_chunk& chunk) { return chunk.target == GL_ARRAY_BUFFER; }
 
 std::size_t room_of(const gles_mesh& mesh, const gles_buffer_chunk& chunk) {
-  return is_vertex_chunk(chunk) ? static_cast<std::size_t>(mesh.geometry->vertex_count) : mesh.index_room;
+  return is_vertex_chunk(chunk) ? mesh.vertex_room : mesh.index_room;
 }
 
 std::size_t& place_of(gles_mesh& mesh, const gles_buffer_chunk& chunk) {
@@ -134,8 +134,15 @@ void upload_vertices(const gles_mesh& mesh) {
   const block_geometry& geometry = *mesh.geometry;
   const gles_buffer_chunk& chunk = *mesh.vertex_chunk;
   bind_buffer(GL_ARRAY_BUFFER, chunk.name);
+  std::vector<GLuint> order;
+  if (mesh.in_drawing_order) converted_primitive(geometry, order);
+  std::vector<vec4> ordered(order.size());
   for_each_bit(geometry.arrays, [&](int attribute) {
-    const std::span vertices{geometry.array(attribute), static_cast<std::size_t>(geometry.vertex_count)};
+    const vec4* given = geometry.array(attribute);
+    if (mesh.in_drawing_order) {
+      std::transform(order.begin(), order.end(), ordered.begin(), [&](GLuint index) { return given[index]; });
+    }
+    const std::span vertices{mesh.in_drawing_order ? ordered.data() : given, mesh.vertex_room};
     fill_buffer(GL_ARRAY_BUFFER, chunk.offsets[attribute] + mesh.first * sizeof(vec4), std::as_bytes(vertices));
   });
 }
@@ -164,7 +171,7 @@ gles_buffer_chunk* open_room(std::shared_ptr<gles_buffer_chunk>& open, std::size
 
 bool take_vertex_room(gles_mesh& mesh) {
   const attribute_mask arrays = mesh.geometry->arrays;
-  const auto count = static_cast<std::size_t>(mesh.geometry->vertex_count);
+  const std::size_t count = mesh.vertex_room;
   gles_buffer_chunk* chunk = nullptr;
   if (count > chunk_vertices / 2) {
     mesh.vertex_chunk = new_chunk(GL_ARRAY_BUFFER, count, false, arrays);
@@ -306,11 +313,15 @@ void draw_list_settle(draw_list& block) {
   auto mesh = std::make_unique<gles_mesh>();
   mesh->geometry = &geometry;
   mesh->mode = *mode;
-  mesh->count = geometry.vertex_count;
+  // GLES draws a few vertices in their order for less than it takes to read indices, so a small mesh, quads say,
+  // is kept in the order that its indices give.
   const std::size_t index_count = indices.size();
+  mesh->in_drawing_order = index_count != 0 && index_count <= chunk_vertices;
+  mesh->vertex_room = mesh->in_drawing_order ? index_count : static_cast<std::size_t>(geometry.vertex_count);
+  mesh->count = static_cast<int>(mesh->vertex_room);
   if (!take_vertex_room(*mesh)) return;
   upload_vertices(*mesh);
-  if (index_count != 0) {
+  if (index_count != 0 && !mesh->in_drawing_order) {
     mesh->index_room = (index_count * sizeof(GLushort) + index_alignment - 1) / index_alignment * index_alignment;
     if (!take_index_room(*mesh)) return;
     upload_indices(*mesh, mesh_indices(*mesh));

@@ -187,7 +187,9 @@ struct gles_mesh {
   std::size_t index_offset = 0;
   int first = 0;  // vertex in the chunk
   GLenum mode = GL_POINTS;
-  int count = 0;  // of indices, or of vertices
+  int count = 0;                  // of indices, or of vertices
+  std::size_t vertex_room = 0;    // vertices taken in the vertex chunk
+  bool in_drawing_order = false;  // the vertices as the indices give them, drawn without indices
 };
 
 // One block of a chain. The first block owns the chain and stands for it.

@@ -375,14 +375,14 @@ TEST(draw_calls, a_called_list_draws_from_what_gles_keeps_and_sends_no_vertices)
   index_sources.clear();
 
   for (int i = 0; i < 3; ++i) glCallList(1);
-  // Each array of both blocks and the indices of the quads, once, into room for each kind of block and for indices.
-  EXPECT_EQ(count_calls("glBufferSubData"), 4);
-  EXPECT_EQ(count_calls("glBufferData"), 3);
-  const std::string quads = call::glDrawElements(GL_TRIANGLES, 12, GL_UNSIGNED_SHORT, nullptr);
+  // Each array of both blocks, once, into room for each kind of block; the quads as the triangles that they make.
+  EXPECT_EQ(count_calls("glBufferSubData"), 3);
+  EXPECT_EQ(count_calls("glBufferData"), 2);
+  const std::string quads = arrays_call(GL_TRIANGLES, 12);
   const std::string triangle = arrays_call(GL_TRIANGLES, 3);
   EXPECT_THAT(draws(), ElementsAre(quads, triangle, quads, triangle, quads, triangle));
   EXPECT_THAT(array_sources, Each(testing::Ne(0U)));
-  EXPECT_THAT(index_sources, Each(testing::Ne(0U)));
+  EXPECT_THAT(index_sources, IsEmpty());
 
   // What is drawn from client memory afterwards is read from there.
   array_sources.clear();

@@ -150,6 +150,35 @@ SCENE(a_late_colour_leaves_earlier_vertices_and_blocks_alone) {
   glCallList(list);
 }
 
+// From its second call a list is drawn from what GLES keeps: quads with a colour at each corner, a triangle in room of
+// another kind, the same list called inside another, under new matrices, and as outlines.
+SCENE(lists_called_again_draw_as_at_their_first_call) {
+  const GLuint list = compile([] {
+    draw_immediate(GL_QUADS);
+    glColor3f(1, 1, 1);  // not given inside the block: it has no colours of its own
+    glBegin(GL_TRIANGLES);
+    glVertex2f(-0.9F, -0.9F);
+    glVertex2f(0.9F, -0.9F);
+    glVertex2f(0, -0.3F);
+    glEnd();
+  });
+  const GLuint outer = compile([=] {
+    glScalef(0.6F, -0.6F, 1);
+    glCallList(list);
+  });
+  for (int column = 0; column < 3; ++column) {
+    in_cell(column, 0);
+    glCallList(list);
+    in_cell(column, 1);
+    glCallList(outer);
+  }
+  glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+  in_cell(0, 2);
+  glCallList(list);
+  in_cell(1, 2);
+  glCallList(outer);
+}
+
 SCENE(compiling_leaves_the_current_attributes_and_calling_sets_them) {
   const auto report_current = [] {
     for (const GLenum name : {GL_CURRENT_COLOR, GL_CURRENT_NORMAL, GL_CURRENT_TEXTURE_COORDS}) {
