@@ -30,74 +30,91 @@ bool copy_serves(const locked_copy& copy, const vertex_source& source) {
   return same;
 }
 
-// Lays the locked elements of each client array of the fixed-function attributes end to end, as they lie in memory.
-bool stage_copy(locked_copy& copy, const vertex_source& source, array_lock lock) {
-  copy.staging.clear();
+// A part of the copy: the locked elements of one array, as they lie in client memory.
+struct copied_part {
+  const std::byte* from;
+  std::size_t offset;
+  std::size_t bytes;
+};
+
+// Places the locked elements of each client array of the fixed-function attributes end to end. Gives the size.
+std::uint64_t place_copy(locked_copy& copy, const vertex_source& source, array_lock lock,
+                         std::array<copied_part, builtin_attribute_count>& parts, int& part_count) {
   copy.drawn = source;
   std::uint64_t total = 0;
-  bool any = false;
+  part_count = 0;
   for_each_bit(source.arrays_on & builtin_attributes, [&](int attribute) {
     const client_array& array = source.arrays[attribute];
-    if (!is_client_array(array)) return;
+    if (!is_client_array(array) || total > max_copy_bytes) return;
     const std::uint64_t step = array_step(array);
     const std::uint64_t bytes = (static_cast<std::uint64_t>(lock.count) - 1) * step +
                                 static_cast<std::uint64_t>(array.components()) * gl_sizeof(array.type);
     const std::uint64_t offset = (total + 3) & ~std::uint64_t{3};  // GLES wants its attributes aligned
     total = offset + bytes;
     if (total > max_copy_bytes) return;
-    copy.staging.resize(static_cast<std::size_t>(total));
-    std::memcpy(copy.staging.data() + offset, array.address() + static_cast<std::uint64_t>(lock.first) * step,
-                static_cast<std::size_t>(bytes));
+    parts[part_count++] = {array.address() + static_cast<std::uint64_t>(lock.first) * step,
+                           static_cast<std::size_t>(offset), static_cast<std::size_t>(bytes)};
     client_array& drawn = copy.drawn.arrays[attribute];
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GLES takes the offset in the place of a pointer
     drawn.pointer = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
     drawn.gles_buffer = copy.gles_buffer;
-    any = true;
   });
-  return any && total <= max_copy_bytes;
+  return part_count == 0 ? 0 : total;
 }
 
 bool fill_copy(context_state& state, locked_copy& copy, const vertex_source& source) {
   static constinit gles_slot<decltype(glGenBuffers)> gles_gen{"glGenBuffers", silent};
   static constinit gles_slot<decltype(glBindBuffer)> gles_bind{"glBindBuffer", silent};
   static constinit gles_slot<decltype(glBufferData)> gles_data{"glBufferData", silent};
+  static constinit gles_slot<decltype(glBufferSubData)> gles_sub_data{"glBufferSubData", silent};
   copy.filled = false;
   if (copy.gles_buffer == 0) gles_gen(1, &copy.gles_buffer);
   if (copy.gles_buffer == 0) return false;
-  try {
-    if (!stage_copy(copy, source, state.locked_arrays)) return false;
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  if (state.gles_array_buffer != copy.gles_buffer)
+  std::array<copied_part, builtin_attribute_count> parts{};
+  int part_count = 0;
+  const std::uint64_t total = place_copy(copy, source, state.locked_arrays, parts, part_count);
+  if (total == 0 || total > max_copy_bytes) return false;
+  if (state.gles_array_buffer != copy.gles_buffer) {
     gles_bind(GL_ARRAY_BUFFER, state.gles_array_buffer = copy.gles_buffer);
-  gles_data(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copy.staging.size()), copy.staging.data(), GL_STREAM_DRAW);
+  }
+  // GLES copies straight from the application's arrays.
+  gles_data(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STREAM_DRAW);
+  for (int k = 0; k < part_count; ++k) {
+    const copied_part& part = parts[k];
+    gles_sub_data(GL_ARRAY_BUFFER, static_cast<GLintptr>(part.offset), static_cast<GLsizeiptr>(part.bytes), part.from);
+  }
   copy.copied = source;
   copy.filled = true;
   return true;
 }
 
-// The indices less the first locked element, as GLES takes them. False if one lies outside the lock.
+// The indices less the first locked element, as GLES takes them. Gives the largest: one that was below the lock wraps
+// round to a large one.
 template <class Index>
-bool lower_indices(const std::byte* indices, int count, array_lock lock, std::vector<GLushort>& lowered) {
-  lowered.resize(static_cast<std::size_t>(count));
-  const auto first = static_cast<GLuint>(lock.first);
+GLuint lower_indices(const Index* from, std::size_t count, GLuint first, GLushort* to) {
   GLuint largest = 0;
-  for (int k = 0; k < count; ++k) {
-    Index index;
-    std::memcpy(&index, indices + k * sizeof index, sizeof index);
-    const GLuint lowered_index = GLuint{index} - first;  // one below the lock wraps round to a large one
-    largest = std::max(largest, lowered_index);
-    lowered[k] = static_cast<GLushort>(lowered_index);
+  for (std::size_t k = 0; k < count; ++k) {
+    const GLuint lowered = GLuint{from[k]} - first;
+    largest = std::max(largest, lowered);
+    to[k] = static_cast<GLushort>(lowered);
   }
-  return largest < static_cast<GLuint>(lock.count);
+  return largest;
 }
 
+// False if an index lies outside the lock, or the indices are not aligned.
 bool lower_indices(GLenum type, const std::byte* indices, int count, array_lock lock, std::vector<GLushort>& lowered) {
+  const auto length = static_cast<std::size_t>(count);
+  lowered.resize(length);
+  const auto first = static_cast<GLuint>(lock.first);
+  const auto take = [&]<class Index>(Index /*type*/) {
+    if (reinterpret_cast<std::uintptr_t>(indices) % alignof(Index) != 0) return false;
+    const auto* from = reinterpret_cast<const Index*>(indices);
+    return lower_indices(from, length, first, lowered.data()) < static_cast<GLuint>(lock.count);
+  };
   switch (type) {
-    case GL_UNSIGNED_BYTE: return lower_indices<GLubyte>(indices, count, lock, lowered);
-    case GL_UNSIGNED_SHORT: return lower_indices<GLushort>(indices, count, lock, lowered);
-    default: return lower_indices<GLuint>(indices, count, lock, lowered);
+    case GL_UNSIGNED_BYTE: return take(GLubyte{});
+    case GL_UNSIGNED_SHORT: return take(GLushort{});
+    default: return take(GLuint{});
   }
 }
 

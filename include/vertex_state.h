@@ -141,11 +141,10 @@ struct array_lock {
 // The locked elements of the client arrays, copied into a GLES buffer at the first draw that can read them there, so
 // that GLES need not copy them at each draw.
 struct locked_copy {
-  GLuint gles_buffer = 0;  // kept from lock to lock
-  bool filled = false;     // it holds the elements of `copied` as locked now
-  vertex_source copied{};  // the arrays as the application gave them
-  vertex_source drawn{};   // the same, with the client arrays in the buffer
-  std::vector<std::byte> staging{};
+  GLuint gles_buffer = 0;           // kept from lock to lock
+  bool filled = false;              // it holds the elements of `copied` as locked now
+  vertex_source copied{};           // the arrays as the application gave them
+  vertex_source drawn{};            // the same, with the client arrays in the buffer
   std::vector<GLushort> lowered{};  // indices less the first locked element
 };
 

@@ -51,8 +51,12 @@ class locked_draws : public testing::Test {
       if (target == GL_ARRAY_BUFFER) bound = buffer;
     };
     gles_handlers().glBufferData = [this](GLenum, GLsizeiptr size, const void* data, GLenum) {
-      const auto* bytes = static_cast<const std::byte*>(data);
-      uploads.emplace_back(bytes, bytes + size);
+      uploads.emplace_back(size);
+      if (data != nullptr) std::memcpy(uploads.back().data(), data, size);
+    };
+    gles_handlers().glBufferSubData = [this](GLenum, GLintptr offset, GLsizeiptr size, const void* data) {
+      ASSERT_LE(static_cast<std::size_t>(offset + size), uploads.back().size());
+      std::memcpy(uploads.back().data() + offset, data, size);
     };
     gles_handlers().glVertexAttribPointer = [this](GLuint location, GLint, GLenum, GLboolean, GLsizei,
                                                    const void* pointer) {
