@@ -91,7 +91,8 @@ bool fill_copy(context_state& state, locked_copy& copy, const vertex_source& sou
 // The indices less the first locked element, as GLES takes them. Gives the largest: one that was below the lock wraps
 // round to a large one.
 template <class Index>
-GLuint lower_indices(const Index* from, std::size_t count, GLuint first, GLushort* to) {
+[[gnu::noinline]] GLuint lower_indices(const Index* __restrict from, std::size_t count, GLuint first,
+                                       GLushort* __restrict to) {
   GLuint largest = 0;
   for (std::size_t k = 0; k < count; ++k) {
     const GLuint lowered = GLuint{from[k]} - first;
