@@ -89,7 +89,7 @@ bool fill_copy(context_state& state, locked_copy& copy, const vertex_source& sou
 }
 
 // The indices less the first locked element, as GLES takes them. Gives the largest: one that was below the lock wraps
-// round to a large one.
+// round to a large one. Inlined into the draw, the loop is not vectorised.
 template <class Index>
 [[gnu::noinline]] GLuint lower_indices(const Index* __restrict from, std::size_t count, GLuint first,
                                        GLushort* __restrict to) {
