@@ -57,6 +57,8 @@ void choose_config() {
 void connect_to_driver(driver_api api) {
   set_strictness(api);
   setenv("LP_NUM_THREADS", "0", 0);  // the frames are tiny, and tests run side by side
+  // Nor do they write the user's cache of compiled shaders, from a thread that may still be writing as a test exits.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
   display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
   require(eglInitialize(display, nullptr, nullptr), "start");
   choose_config();
