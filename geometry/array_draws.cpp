@@ -312,10 +312,7 @@ extern "C" void glMultiDrawElements(GLenum mode, const GLsizei* count, GLenum ty
 extern "C" void glArrayElement(GLint i) {
   if (i < 0) return set_error(GL_INVALID_VALUE);
   const auto element = static_cast<std::size_t>(i);
-  context_state& state = *current_state;
-  const client_arrays& client = state.current_vao->client;
-  // Inside glBegin/glEnd the values go straight into the open block, as the attributes' entry points would put them.
-  const bool into_block = state.inside_begin && state.active_list != nullptr;
+  const client_arrays& client = current_state->current_vao->client;
   const auto give_element = [&](int attribute) {
     const client_array& array = client.arrays[attribute];
     if (array.buffer != nullptr && !array_buffer_holds(array, element + 1)) return set_error(GL_INVALID_OPERATION);
@@ -329,10 +326,7 @@ extern "C" void glArrayElement(GLint i) {
       if (data == nullptr) return;
       array.reader.read(data + element * (array.stride != 0 ? array.stride : array.reader.bytes), value);
     }
-    if (!into_block) return give_attribute(attribute, value);
-    set_error(GL_NO_ERROR);
-    if (attribute == attribute_vertex) return draw_list_add_vertex(*state.active_list, value);
-    draw_list_add_attribute(*state.active_list, attribute, value);
+    give_attribute(attribute, value);
   };
   // The position comes last, as it completes the vertex.
   for_each_bit(client.arrays_on & ~attribute_bit(attribute_vertex), give_element);
