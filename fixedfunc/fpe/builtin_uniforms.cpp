@@ -162,16 +162,16 @@ float derived_point_size(const context_state& state) {
   return std::max(std::ceil(size - 0.5F), 1.0F);
 }
 
-void send_point(program_object& program, const context_state& point) {
+void send_point(program_object& program, const context_state& state) {
   const point_locations& to = program.builtins.point;
-  send(program, to.derived_size, derived_point_size(point));
-  send(program, to.size, point.point_size);
-  send(program, to.size_min, point.point_size_min);
-  send(program, to.size_max, point.point_size_max);
-  send(program, to.fade_threshold_size, point.point_fade_threshold);
-  send(program, to.distance_constant_attenuation, point.point_attenuation[0]);
-  send(program, to.distance_linear_attenuation, point.point_attenuation[1]);
-  send(program, to.distance_quadratic_attenuation, point.point_attenuation[2]);
+  send(program, to.derived_size, derived_point_size(state));
+  send(program, to.size, state.point_size);
+  send(program, to.size_min, state.point_size_min);
+  send(program, to.size_max, state.point_size_max);
+  send(program, to.fade_threshold_size, state.point_fade_threshold);
+  send(program, to.distance_constant_attenuation, state.point_attenuation[0]);
+  send(program, to.distance_linear_attenuation, state.point_attenuation[1]);
+  send(program, to.distance_quadratic_attenuation, state.point_attenuation[2]);
 }
 
 void send_texenv(program_object& program, int unit) {
