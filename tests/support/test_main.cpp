@@ -34,10 +34,12 @@ class layer_resetter : public testing::EmptyTestEventListener {
 }  // namespace
 }  // namespace tarno
 
-// Under AddressSanitizer: tests raise fatal signals on purpose, and expect their default action.
+// Under AddressSanitizer: tests raise fatal signals on purpose, and expect their default action. The runtime's
+// guess at where a dynamic TLS block begins reads a wrong header when glibc's block happens to sit 16 bytes into a
+// page, and the leak checker then crashes scanning that range at exit; the driver's TLS is of no interest to it.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __asan_default_options() {
-  return "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:allocator_may_return_null=1";
+  return "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:allocator_may_return_null=1:intercept_tls_get_addr=0";
 }
 
 int main(int argc, char** argv) {
