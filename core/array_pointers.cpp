@@ -118,13 +118,14 @@ extern "C" void glInterleavedArrays(GLenum format, GLsizei stride, const GLvoid*
   set_interleaved(*layout, stride, pointer);
 }
 
-// A lock only promises that the elements stay as they are. The layer reads the arrays at each draw all the same.
+// A lock promises that the elements stay as they are until the unlock, so that draws may read a copy of them.
 extern "C" void glLockArraysEXT(GLint first, GLsizei count) {
   context_state& state = *current_state;
   if (state.inside_begin) return set_error(GL_INVALID_OPERATION);
   if (first < 0 || count <= 0) return set_error(GL_INVALID_VALUE);
   if (state.locked_arrays.count != 0) return set_error(GL_INVALID_OPERATION);
   state.locked_arrays = {first, count};
+  state.locked_elements.filled = false;
   set_error(GL_NO_ERROR);
 }
 
@@ -132,5 +133,6 @@ extern "C" void glUnlockArraysEXT() {
   context_state& state = *current_state;
   if (state.inside_begin || state.locked_arrays.count == 0) return set_error(GL_INVALID_OPERATION);
   state.locked_arrays = {};
+  state.locked_elements.filled = false;
   set_error(GL_NO_ERROR);
 }

@@ -7,6 +7,7 @@
 #include "geometry/draw.h"
 #include "geometry/gles1_arrays.h"
 #include "geometry/immediate.h"
+#include "geometry/locked_arrays.h"
 #include "geometry/recording.h"
 
 namespace tarno {
@@ -218,6 +219,10 @@ void draw_elements(vertex_source& source, GLenum mode, GLenum type, const void* 
   const auto aligned = [data](std::size_t alignment) {
     return reinterpret_cast<std::uintptr_t>(data) % alignment == 0;
   };
+  if (unbounded && current_state->locked_arrays.count != 0 && current_state->active_list == nullptr &&
+      is_drawn_as_given(mode) && !needs_conversion(source) && draw_locked_elements(source, mode, type, data, count)) {
+    return;
+  }
   // Client arrays hold any index, so that GLES can read the application's own.
   if (type == GL_UNSIGNED_INT && unbounded && aligned(alignof(GLuint)) && passes_wide_indices(source, mode)) {
     const auto* elements = reinterpret_cast<const GLuint*>(data);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "basic_types.h"
 
@@ -131,14 +132,25 @@ struct vertex_array_object {
   std::array<vertex_attrib, generic_attribute_count> attribs{};
 };
 
-// The elements that glLockArraysEXT promised not to change. Nothing else reads them: the arrays are drawn as always.
+// The elements that glLockArraysEXT promised not to change.
 struct array_lock {
   GLint first = 0;
   GLsizei count = 0;  // 0: unlocked
 };
 
+// The locked elements of the client arrays, copied into a GLES buffer at the first draw that can read them there, so
+// that GLES need not copy them at each draw.
+struct locked_copy {
+  GLuint gles_buffer = 0;           // kept from lock to lock
+  bool filled = false;              // it holds the elements of `copied` as locked now
+  vertex_source copied{};           // the arrays as the application gave them
+  vertex_source drawn{};            // the same, with the client arrays in the buffer
+  std::vector<GLushort> lowered{};  // indices less the first locked element
+};
+
 struct vertex_array_state {
   array_lock locked_arrays{};  // of the context, not of a vertex array object
+  locked_copy locked_elements{};
   int_map<buffer_object> buffer_map{};
   int_map<vertex_array_object> vao_map{};
   vertex_array_object default_vao{};

@@ -1,5 +1,9 @@
-// A lock of the arrays is a promise of the program's, which changes nothing that GLES is sent.
+// A lock of the arrays lets element draws read a copy of the locked elements that GLES keeps, in place of the client
+// arrays that GLES would copy at every draw.
 #include <array>
+#include <cstring>
+#include <functional>
+#include <map>
 
 #include "tests/support/recording_gles.h"
 
@@ -8,14 +12,13 @@ namespace {
 
 std::vector<std::string> calls_of_draws(bool locked) {
   static constexpr std::array<GLfloat, 8> positions{0, 0, 1, 0, 0, 1, 1, 1};
-  static constexpr std::array<GLushort, 4> indices{0, 1, 2, 3};
+  static constexpr std::array<GLint, 4> indices{0, 1, 2, 3};
   glEnableClientState(GL_VERTEX_ARRAY);
   glVertexPointer(2, GL_FLOAT, 0, positions.data());
   if (locked) glLockArraysEXT(0, 4);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, indices.data());
   glBegin(GL_TRIANGLE_STRIP);
-  for (const GLushort index : indices) glArrayElement(index);
+  for (const GLint index : indices) glArrayElement(index);
   glEnd();
   if (locked) glUnlockArraysEXT();
   glFlush();
@@ -24,26 +27,158 @@ std::vector<std::string> calls_of_draws(bool locked) {
   return calls;
 }
 
-TEST(array_lock, sends_gles_nothing_of_its_own) {
+// They read what they read unlocked: either all the elements of a draw, or one.
+TEST(array_lock, leaves_other_draws_as_they_are) {
   calls_of_draws(false);  // the program is made and its locations found
   const std::vector<std::string> unlocked = calls_of_draws(false);
   EXPECT_EQ(calls_of_draws(true), unlocked);
 }
 
-// Desktop GL's error for either between glBegin and glEnd cannot be read there, and glEnd clears the layer's.
-TEST(array_lock, is_refused_between_begin_and_end) {
-  glBegin(GL_POINTS);
-  glLockArraysEXT(0, 4);
-  EXPECT_EQ(glGetError(), GL_INVALID_OPERATION);
-  glEnd();
-  glLockArraysEXT(1, 2);
-  glBegin(GL_POINTS);
+// What GLES reads each draw from: the buffer bound with each array, the arrays' pointers, and the indices.
+class locked_draws : public testing::Test {
+ protected:
+  struct draw {
+    std::map<GLuint, std::pair<GLuint, const void*>> arrays;  // by location: buffer and pointer
+    std::vector<GLuint> indices;
+  };
+
+  locked_draws() {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, positions.data());
+    glEnableClientState(GL_COLOR_ARRAY);
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors.data());
+    gles_handlers().glBindBuffer = [this](GLenum target, GLuint buffer) {
+      if (target == GL_ARRAY_BUFFER) bound = buffer;
+    };
+    gles_handlers().glBufferData = [this](GLenum, GLsizeiptr size, const void* data, GLenum) {
+      uploads.emplace_back(size);
+      if (data != nullptr) std::memcpy(uploads.back().data(), data, size);
+    };
+    gles_handlers().glBufferSubData = [this](GLenum, GLintptr offset, GLsizeiptr size, const void* data) {
+      ASSERT_LE(static_cast<std::size_t>(offset + size), uploads.back().size());
+      std::memcpy(uploads.back().data() + offset, data, size);
+    };
+    gles_handlers().glVertexAttribPointer = [this](GLuint location, GLint, GLenum, GLboolean, GLsizei,
+                                                   const void* pointer) {
+      sent[location] = {bound, pointer};
+    };
+    gles_handlers().glDisableVertexAttribArray = [this](GLuint location) { sent.erase(location); };
+    gles_handlers().glDrawElements = [this](GLenum, GLsizei count, GLenum type, const void* indices) {
+      std::vector<GLuint> given(count);
+      for (GLsizei k = 0; k < count; ++k) {
+        given[k] =
+            type == GL_UNSIGNED_INT ? static_cast<const GLuint*>(indices)[k] : static_cast<const GLushort*>(indices)[k];
+      }
+      draws.push_back({sent, given});
+    };
+  }
+
+  void draw_elements(std::vector<GLuint> indices) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
+  }
+
+  // Whether each array of the last draw is read from client memory or from a buffer.
+  bool from_client_memory() const {
+    bool client = true;
+    for (const auto& [location, array] : draws.back().arrays) client = client && array.first == 0;
+    return client;
+  }
+  bool from_buffer() const {
+    bool buffer = !draws.back().arrays.empty();
+    for (const auto& [location, array] : draws.back().arrays) buffer = buffer && array.first != 0;
+    return buffer;
+  }
+
+  std::array<GLfloat, 18> positions{0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0, 2, 0, 0, 2, 1, 0};
+  std::array<GLubyte, 24> colors{};
+  GLuint bound = 0;
+  std::map<GLuint, std::pair<GLuint, const void*>> sent;
+  std::vector<std::vector<std::byte>> uploads;
+  std::vector<draw> draws;
+};
+
+TEST_F(locked_draws, copy_the_locked_elements_once_and_draw_from_them_until_the_unlock) {
+  glLockArraysEXT(0, 6);
+  draw_elements({0, 1, 2});
+  draw_elements({2, 1, 3});
+  glBindTexture(GL_TEXTURE_2D, 0);  // state between draws keeps the copy
+  draw_elements({3, 4, 5});
+  const std::array<GLubyte, 3> bytes{5, 4, 3};
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_BYTE, bytes.data());
+  const std::array<GLushort, 3> shorts{1, 4, 0};
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, shorts.data());
+  ASSERT_EQ(uploads.size(), 1U);
+  ASSERT_EQ(draws.size(), 5U);
+  EXPECT_TRUE(from_buffer());
+  EXPECT_EQ(draws[2].indices, (std::vector<GLuint>{3, 4, 5}));
+  EXPECT_EQ(draws[3].indices, (std::vector<GLuint>{5, 4, 3}));
+  EXPECT_EQ(draws[4].indices, (std::vector<GLuint>{1, 4, 0}));
+  // Both arrays, as the application laid them out.
+  std::vector<std::byte> expected(sizeof positions + sizeof colors);
+  std::memcpy(expected.data(), positions.data(), sizeof positions);
+  std::memcpy(expected.data() + sizeof positions, colors.data(), sizeof colors);
+  EXPECT_EQ(uploads[0], expected);
+
   glUnlockArraysEXT();
-  EXPECT_EQ(glGetError(), GL_INVALID_OPERATION);
-  glEnd();
-  GLint count = 0;
-  glGetIntegerv(GL_ARRAY_ELEMENT_LOCK_COUNT_EXT, &count);
-  EXPECT_EQ(count, 2);
+  draw_elements({0, 1, 2});
+  EXPECT_TRUE(from_client_memory());
+  EXPECT_EQ(uploads.size(), 1U);
+
+  glLockArraysEXT(0, 6);  // a new lock may have new data
+  draw_elements({0, 1, 2});
+  EXPECT_TRUE(from_buffer());
+  EXPECT_EQ(uploads.size(), 2U);
+}
+
+TEST_F(locked_draws, with_a_first_element_copy_from_it_and_lower_the_indices) {
+  glLockArraysEXT(2, 4);
+  draw_elements({2, 3, 5});
+  ASSERT_EQ(uploads.size(), 1U);
+  EXPECT_TRUE(from_buffer());
+  EXPECT_EQ(draws.back().indices, (std::vector<GLuint>{0, 1, 3}));
+  ASSERT_GE(uploads[0].size(), 4 * 3 * sizeof(GLfloat));
+  EXPECT_EQ(std::memcmp(uploads[0].data(), &positions[6], 4 * 3 * sizeof(GLfloat)), 0);
+}
+
+// Each change, and whether the draw after it copies the elements again or reads the client arrays.
+TEST_F(locked_draws, follow_each_change_of_the_arrays) {
+  std::array<GLfloat, 18> other_positions{};
+  std::array<GLfloat, 12> texcoords{};
+  struct change {
+    const char* what;
+    std::function<void()> make;
+    std::vector<GLuint> indices;
+    bool copied_again;
+    bool from_buffer;
+  };
+  const std::vector<change> changes{
+      {"same arrays", [] {}, {1, 2, 3}, false, true},
+      {"a new pointer", [&] { glVertexPointer(3, GL_FLOAT, 0, other_positions.data()); }, {1, 2, 3}, true, true},
+      {"a new format", [&] { glVertexPointer(2, GL_FLOAT, 0, other_positions.data()); }, {1, 2, 3}, true, true},
+      {"an array off", [] { glDisableClientState(GL_COLOR_ARRAY); }, {1, 2, 3}, true, true},
+      {"an array on and read",
+       [&] {
+         glEnable(GL_TEXTURE_2D);
+         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+         glTexCoordPointer(2, GL_FLOAT, 0, texcoords.data());
+       },
+       {1, 2, 3},
+       true,
+       true},
+      {"elements past the lock", [] {}, {3, 4, 6}, false, false},
+      {"elements before the lock", [] {}, {0, 1, 3}, false, false},
+      {"back in the lock", [] {}, {1, 2, 3}, false, true},
+  };
+  glLockArraysEXT(1, 5);
+  draw_elements({1, 2, 3});
+  for (const change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const std::size_t before = uploads.size();
+    change.make();
+    draw_elements(change.indices);
+    EXPECT_EQ(uploads.size() - before, change.copied_again ? 1U : 0U);
+    EXPECT_EQ(change.from_buffer ? from_buffer() : from_client_memory(), true);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#include "geometry/locked_arrays.h"
+
+#include <cstring>
+
+#include "backend/gles_slot.h"
+#include "core/gl_types.h"
+#include "fixedfunc/fpe/hooks.h"
+#include "geometry/array_conversion.h"
+#include "geometry/primitives.h"
+#include "geometry/recording.h"
+#include "geometry/send_arrays.h"
+#include "textures/raster.h"
+#include "textures/texture_objects.h"
+
+namespace tarno {
+namespace {
+
+// A copy larger than this is not worth the memory: such arrays are drawn as they are.
+constexpr std::uint64_t max_copy_bytes = std::uint64_t{64} << 20;
+
+bool is_client_array(const client_array& array) {
+  return array.buffer == nullptr && array.gles_buffer == 0 && array.pointer != nullptr;
+}
+
+bool copy_serves(const locked_copy& copy, const vertex_source& source) {
+  if (!copy.filled || copy.copied.arrays_on != source.arrays_on) return false;
+  bool same = true;
+  for_each_bit(source.arrays_on,
+               [&](int attribute) { same = same && source.arrays[attribute] == copy.copied.arrays[attribute]; });
+  return same;
+}
+
+// A part of the copy: the locked elements of one array, as they lie in client memory.
+struct copied_part {
+  const std::byte* from;
+  std::size_t offset;
+  std::size_t bytes;
+};
+
+// Places the locked elements of each client array of the fixed-function attributes end to end. Gives the size.
+std::uint64_t place_copy(locked_copy& copy, const vertex_source& source, array_lock lock,
+                         std::array<copied_part, builtin_attribute_count>& parts, int& part_count) {
+  copy.drawn = source;
+  std::uint64_t total = 0;
+  part_count = 0;
+  for_each_bit(source.arrays_on & builtin_attributes, [&](int attribute) {
+    const client_array& array = source.arrays[attribute];
+    if (!is_client_array(array) || total > max_copy_bytes) return;
+    const std::uint64_t step = array_step(array);
+    const std::uint64_t bytes = (static_cast<std::uint64_t>(lock.count) - 1) * step +
+                                static_cast<std::uint64_t>(array.components()) * gl_sizeof(array.type);
+    const std::uint64_t offset = (total + 3) & ~std::uint64_t{3};  // GLES wants its attributes aligned
+    total = offset + bytes;
+    if (total > max_copy_bytes) return;
+    parts[part_count++] = {array.address() + static_cast<std::uint64_t>(lock.first) * step,
+                           static_cast<std::size_t>(offset), static_cast<std::size_t>(bytes)};
+    client_array& drawn = copy.drawn.arrays[attribute];
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GLES takes the offset in the place of a pointer
+    drawn.pointer = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
+    drawn.gles_buffer = copy.gles_buffer;
+  });
+  return part_count == 0 ? 0 : total;
+}
+
+bool fill_copy(context_state& state, locked_copy& copy, const vertex_source& source) {
+  static constinit gles_slot<decltype(glGenBuffers)> gles_gen{"glGenBuffers", silent};
+  static constinit gles_slot<decltype(glBindBuffer)> gles_bind{"glBindBuffer", silent};
+  static constinit gles_slot<decltype(glBufferData)> gles_data{"glBufferData", silent};
+  static constinit gles_slot<decltype(glBufferSubData)> gles_sub_data{"glBufferSubData", silent};
+  copy.filled = false;
+  if (copy.gles_buffer == 0) gles_gen(1, &copy.gles_buffer);
+  if (copy.gles_buffer == 0) return false;
+  std::array<copied_part, builtin_attribute_count> parts{};
+  int part_count = 0;
+  const std::uint64_t total = place_copy(copy, source, state.locked_arrays, parts, part_count);
+  if (total == 0 || total > max_copy_bytes) return false;
+  if (state.gles_array_buffer != copy.gles_buffer) {
+    gles_bind(GL_ARRAY_BUFFER, state.gles_array_buffer = copy.gles_buffer);
+  }
+  // GLES copies straight from the application's arrays.
+  gles_data(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STREAM_DRAW);
+  for (int k = 0; k < part_count; ++k) {
+    const copied_part& part = parts[k];
+    gles_sub_data(GL_ARRAY_BUFFER, static_cast<GLintptr>(part.offset), static_cast<GLsizeiptr>(part.bytes), part.from);
+  }
+  copy.copied = source;
+  copy.filled = true;
+  return true;
+}
+
+// The indices less the first locked element, as GLES takes them. Gives the largest: one that was below the lock wraps
+// round to a large one. Inlined into the draw, the loop is not vectorised.
+template <class Index>
+[[gnu::noinline]] GLuint lower_indices(const Index* __restrict from, std::size_t count, GLuint first,
+                                       GLushort* __restrict to) {
+  GLuint largest = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const GLuint lowered = GLuint{from[k]} - first;
+    largest = std::max(largest, lowered);
+    to[k] = static_cast<GLushort>(lowered);
+  }
+  return largest;
+}
+
+// False if an index lies outside the lock, or the indices are not aligned.
+bool lower_indices(GLenum type, const std::byte* indices, int count, array_lock lock, std::vector<GLushort>& lowered) {
+  const auto length = static_cast<std::size_t>(count);
+  lowered.resize(length);
+  const auto first = static_cast<GLuint>(lock.first);
+  const auto take = [&]<class Index>(Index /*type*/) {
+    if (reinterpret_cast<std::uintptr_t>(indices) % alignof(Index) != 0) return false;
+    const auto* from = reinterpret_cast<const Index*>(indices);
+    return lower_indices(from, length, first, lowered.data()) < static_cast<GLuint>(lock.count);
+  };
+  switch (type) {
+    case GL_UNSIGNED_BYTE: return take(GLubyte{});
+    case GL_UNSIGNED_SHORT: return take(GLushort{});
+    default: return take(GLuint{});
+  }
+}
+
+}  // namespace
+
+bool draw_locked_elements(const vertex_source& source, GLenum mode, GLenum type, const std::byte* indices, int count) {
+  context_state& state = *current_state;
+  const array_lock lock = state.locked_arrays;
+  // GL lets a draw reach elements outside the lock: those are read where they are.
+  if (lock.count == 0 || lock.count > max_indexed_vertices || count == 0 ||
+      (source.arrays_on & attribute_bit(attribute_vertex)) == 0) {
+    return false;
+  }
+  locked_copy& copy = state.locked_elements;
+  if (!lower_indices(type, indices, count, lock, copy.lowered)) return false;
+
+  flush_drawing();
+  if (!copy_serves(copy, source) && !fill_copy(state, copy, source)) return false;
+  if (state.raster_dirty) raster_flush();
+  realize_textures_for_draw();
+  send_arrays(copy.drawn);
+  // The hooks take addresses; these are offsets into the copy.
+  for_each_bit(copy.drawn.arrays_on & builtin_attributes, [&](int attribute) {
+    state.fpe_client.arrays[attribute].gles_buffer = copy.drawn.arrays[attribute].gles_buffer;
+  });
+  fpe_draw_elements(mode, count, GL_UNSIGNED_SHORT, copy.lowered.data());
+  return true;
+}
+
+}  // namespace tarno

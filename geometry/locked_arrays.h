@@ -1,0 +1,13 @@
+// While the arrays are locked, element draws read the locked elements of the client arrays from a copy in a GLES
+// buffer, made at the first such draw: GLES would otherwise copy the client arrays at every draw.
+#pragma once
+
+#include "context_state.h"
+
+namespace tarno {
+
+// Draws from the copy, making it first if need be, a primitive that GLES knows from arrays that it reads as they are.
+// False, having sent nothing: this draw reads the arrays themselves.
+bool draw_locked_elements(const vertex_source& source, GLenum mode, GLenum type, const std::byte* indices, int count);
+
+}  // namespace tarno
