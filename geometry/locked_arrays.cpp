@@ -68,6 +68,7 @@ bool fill_copy(context_state& state, locked_copy& copy, const vertex_source& sou
   static constinit gles_slot<decltype(glBufferData)> gles_data{"glBufferData", silent};
   static constinit gles_slot<decltype(glBufferSubData)> gles_sub_data{"glBufferSubData", silent};
   copy.filled = false;
+  if (state.arrays_sent_for == &copy) state.arrays_sent_for = nullptr;
   if (copy.gles_buffer == 0) gles_gen(1, &copy.gles_buffer);
   if (copy.gles_buffer == 0) return false;
   std::array<copied_part, builtin_attribute_count> parts{};
@@ -136,11 +137,15 @@ bool draw_locked_elements(const vertex_source& source, GLenum mode, GLenum type,
   if (!copy_serves(copy, source) && !fill_copy(state, copy, source)) return false;
   if (state.raster_dirty) raster_flush();
   realize_textures_for_draw();
-  send_arrays(copy.drawn);
-  // The hooks take addresses; these are offsets into the copy.
-  for_each_bit(copy.drawn.arrays_on & builtin_attributes, [&](int attribute) {
-    state.fpe_client.arrays[attribute].gles_buffer = copy.drawn.arrays[attribute].gles_buffer;
-  });
+  // The draws of one lock read the same copy, which GLES has been given already as a rule.
+  if (state.arrays_sent_for != &copy || state.current_program != 0) {
+    send_arrays(copy.drawn);
+    // The hooks take addresses; these are offsets into the copy.
+    for_each_bit(copy.drawn.arrays_on & builtin_attributes, [&](int attribute) {
+      state.fpe_client.arrays[attribute].gles_buffer = copy.drawn.arrays[attribute].gles_buffer;
+    });
+    state.arrays_sent_for = &copy;
+  }
   fpe_draw_elements(mode, count, GL_UNSIGNED_SHORT, copy.lowered.data());
   return true;
 }

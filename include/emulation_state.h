@@ -9,7 +9,6 @@
 
 namespace tarno {
 
-struct gles_buffer_chunk;
 struct program_object;
 
 // The cosine of a light's cutoff, kept until a draw meets another cutoff.
@@ -33,7 +32,7 @@ struct emulation_state {
   std::uint32_t gles_attribs_on = 0;                                 // a bit for each of them that is enabled
   GLuint gles_array_buffer = 0;                                      // the buffers bound on GLES
   GLuint gles_element_buffer = 0;
-  const gles_buffer_chunk* arrays_sent_for = nullptr;  // the arrays of the hooks are this kept geometry's, as yet
+  const void* arrays_sent_for = nullptr;  // the arrays of the hooks are this kept geometry's or locked copy's, as yet
   const program_object* attributes_fed_for = nullptr;  // GLES has those arrays for this program, and nothing else
 
   std::array<spot_cosine, light_capacity> spot_cosines{};

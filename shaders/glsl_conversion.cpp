@@ -66,7 +66,9 @@ struct conversion {
 // generated vertex shaders choose theirs. The generated fragment shaders compute at high precision where the device
 // has it, as desktop GL's own fixed-function stage does: a driver may carry medium precision out in half floats, at
 // twice the cost and with colours that desktop GL doesn't give.
-bool high_by_default(bool is_vertex, bool generated) { return is_vertex ? !generated : generated && hardware_caps.highp; }
+bool high_by_default(bool is_vertex, bool generated) {
+  return is_vertex ? !generated : generated && hardware_caps.highp;
+}
 
 std::string header_for(bool high) {
   return formatted("#version 100\nprecision %0 float;\nprecision %0 int;\n", high ? "highp" : "mediump");

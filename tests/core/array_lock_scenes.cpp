@@ -189,9 +189,36 @@ void draw_locked_frame() {
   }
 }
 
+// Under a lock that doesn't start at 0, element draws between draws of other kinds: each reads the locked elements.
+void draw_between_other_draws() {
+  std::array<GLfloat, 16> positions{};
+  for (int k = 0; k < 8; ++k) {
+    positions[2 * k] = static_cast<float>(k / 2) + (k % 2 == 0 ? 0.1F : 0.9F);
+    positions[2 * k + 1] = k % 4 < 2 ? 0.1F : 0.9F;
+  }
+  constexpr std::array<GLuint, 6> triangles{2, 3, 5, 4, 6, 7};
+  glOrtho(0, 4, 0, 1, -1, 1);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, positions.data());
+  glLockArraysEXT(2, 6);
+  glColor3f(0.9F, 0.3F, 0.2F);
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, &triangles[0]);
+  glColor3f(0.2F, 0.8F, 0.3F);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, &triangles[3]);
+  glColor3f(0.3F, 0.4F, 0.9F);
+  glBegin(GL_TRIANGLES);
+  for (const int k : {1, 6, 0}) glArrayElement(k);
+  glEnd();
+  glTranslatef(0, 0.05F, 0);
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, triangles.data());
+  glUnlockArraysEXT();
+}
+
 const bool drawing_added = add_scenes_in_every_recording_mode({
     {"locked_arrays_draw_as_unlocked", draw_locked_and_unlocked},
     {"locked_frame_draws_as_unlocked", draw_locked_frame},
+    {"element_draws_between_other_draws", draw_between_other_draws},
 });
 
 }  // namespace
