@@ -65,7 +65,7 @@ struct conversion {
 // High precision is what GLSL ES gives a vertex shader that says nothing, and what world coordinates need. The
 // generated vertex shaders choose theirs. The generated fragment shaders compute at high precision where the device
 // has it, as desktop GL's own fixed-function stage does: a driver may carry medium precision out in half floats, at
-// twice the cost and with colours that desktop GL doesn't give.
+// up to twice the cost.
 bool high_by_default(bool is_vertex, bool generated) {
   return is_vertex ? !generated : generated && hardware_caps.highp;
 }
