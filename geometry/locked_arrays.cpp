@@ -1,6 +1,7 @@
 #include "geometry/locked_arrays.h"
 
 #include <cstring>
+#include <limits>
 
 #include "backend/gles_slot.h"
 #include "core/gl_types.h"
@@ -89,17 +90,21 @@ bool fill_copy(context_state& state, locked_copy& copy, const vertex_source& sou
   return true;
 }
 
-// The indices less the first locked element, as GLES takes them. Gives the largest: one that was below the lock wraps
-// round to a large one. Inlined into the draw, the loop is not vectorised.
+// The indices less the first locked element, as GLES takes them. Gives the largest, or a number above 65,535 where one
+// is: one that was below the lock wraps round to a large one. Inlined into the draw, the loops are not vectorised.
 template <class Index>
 [[gnu::noinline]] GLuint lower_indices(const Index* __restrict from, std::size_t count, GLuint first,
                                        GLushort* __restrict to) {
-  GLuint largest = 0;
+  // The largest of 16-bit numbers costs a vector unit less than that of 32-bit ones.
+  GLuint bits = 0;
   for (std::size_t k = 0; k < count; ++k) {
     const GLuint lowered = GLuint{from[k]} - first;
-    largest = std::max(largest, lowered);
+    bits |= lowered;
     to[k] = static_cast<GLushort>(lowered);
   }
+  if (bits > std::numeric_limits<GLushort>::max()) return bits;
+  GLushort largest = 0;
+  for (std::size_t k = 0; k < count; ++k) largest = std::max(largest, to[k]);
   return largest;
 }
 
