@@ -120,7 +120,7 @@ void draw_locked_frame() {
   std::array<GLubyte, 40> colors{};
   std::array<GLubyte, 40> other_colors{};
   for (int k = 0; k < 10; ++k) {
-    const auto y = 0.05F + 0.1F * static_cast<float>(k / 2 * 2) + (k % 2 == 0 ? 0.0F : 0.12F);
+    const auto y = 0.05F + 0.1F * static_cast<float>(k - k % 2) + (k % 2 == 0 ? 0.0F : 0.12F);
     const auto x = k % 2 == 0 ? 0.1F : 0.9F;
     positions[2 * k] = x - (k % 4 == 1 ? 0.3F : 0.0F);
     positions[2 * k + 1] = y;
@@ -193,7 +193,7 @@ void draw_locked_frame() {
 void draw_between_other_draws() {
   std::array<GLfloat, 16> positions{};
   for (int k = 0; k < 8; ++k) {
-    positions[2 * k] = static_cast<float>(k / 2) + (k % 2 == 0 ? 0.1F : 0.9F);
+    positions[2 * k] = 0.5F * static_cast<float>(k - k % 2) + (k % 2 == 0 ? 0.1F : 0.9F);
     positions[2 * k + 1] = k % 4 < 2 ? 0.1F : 0.9F;
   }
   constexpr std::array<GLuint, 6> triangles{2, 3, 5, 4, 6, 7};
