@@ -27,7 +27,6 @@ std::string layer_name(std::string_view name) { return formatted("_tarno_%0", na
 struct conversion {
   bool is_vertex;
   bool generated;
-  bool high;  // by default
   shader_needs& needs;
   std::string text;
   std::string code;  // the same without comments, which must not declare anything
@@ -63,15 +62,10 @@ struct conversion {
 };
 
 // High precision is what GLSL ES gives a vertex shader that says nothing, and what world coordinates need. The
-// generated vertex shaders choose theirs. The generated fragment shaders compute at high precision where the device
-// has it, as desktop GL's own fixed-function stage does: a driver may carry medium precision out in half floats, at
-// up to twice the cost.
-bool high_by_default(bool is_vertex, bool generated) {
-  return is_vertex ? !generated : generated && hardware_caps.highp;
-}
-
-std::string header_for(bool high) {
-  return formatted("#version 100\nprecision %0 float;\nprecision %0 int;\n", high ? "highp" : "mediump");
+// generated vertex shaders choose theirs.
+std::string header_for(bool is_vertex, bool generated) {
+  return formatted("#version 100\nprecision %0 float;\nprecision %0 int;\n",
+                   is_vertex && !generated ? "highp" : "mediump");
 }
 
 void supply_frag_depth(conversion& shader) {
@@ -179,12 +173,7 @@ void convert_uniforms(conversion& shader) {
   for (const builtin_declaration& uniform : builtin_uniforms) {
     const auto last = std::find(uniform.names.begin(), uniform.names.end(), "");
     if (std::none_of(uniform.names.begin(), last, [&](std::string_view name) { return shader.occurs(name); })) continue;
-    // GLES links only stages that agree on a uniform: in both generated stages the built-in ones are mediump.
-    if (shader.generated && shader.high) {
-      shader.declare(formatted("precision mediump float;\n%0precision highp float;\n", uniform.declaration));
-    } else {
-      shader.declare(uniform.declaration);
-    }
+    shader.declare(uniform.declaration);
     std::for_each(uniform.names.begin(), last, [&](std::string_view name) { shader.rename(name); });
   }
 }
@@ -305,9 +294,8 @@ std::string convert_shader(std::string_view source, bool is_vertex, shader_needs
   std::string body = strip_float_suffixes(body_after_version(source));
   const std::string extensions = extract_extensions(body);
   const bool generated = source.find(generated_shader_marker) != not_found;
-  const bool high = high_by_default(is_vertex, generated);
-  const std::string header = header_for(high);
-  conversion shader{is_vertex, generated, high, needs, header + body, header + blank_comments(body)};
+  const std::string header = header_for(is_vertex, generated);
+  conversion shader{is_vertex, generated, needs, header + body, header + blank_comments(body)};
 
   supply_frag_depth(shader);
   supply_derivatives(shader);

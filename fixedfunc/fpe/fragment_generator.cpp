@@ -8,11 +8,9 @@ namespace {
 // In the order of `alpha_func_code`: the operator that holds for what the function refuses.
 constexpr std::string_view alpha_rejections[] = {"", "", ">=", "!=", ">", "<=", "==", "<"};
 
-// Fog distances outgrow a half float, so they get highp from a driver that has it. %0 is what is declared. The
-// shader is highp from its start where the driver has it; this holds even where the driver's answer and its shading
-// language disagree.
+// Fog distances outgrow a half float, so they get highp from a driver that has it. %0 is what is declared.
 constexpr std::string_view with_best_precision =
-    "#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#endif\n%0";
+    "#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#endif\n%0precision mediump float;\n";
 
 // Points are textured only as sprites.
 std::uint32_t sampled_units(const shader_writer& shader) {

@@ -50,15 +50,12 @@ TEST_F(glsl_conversion, the_header_takes_the_place_of_all_up_to_the_version_line
   for (const auto& [source, body] : cases) EXPECT_EQ(fragment(source), std::string(header) + body);
 }
 
-// The generated fragment shaders stand for desktop GL's fixed-function stage, which computes at full precision.
 TEST_F(glsl_conversion, vertex_shaders_default_to_high_precision_and_fragment_shaders_to_medium) {
-  constexpr const char* high = "#version 100\nprecision highp float;\nprecision highp int;\n";
-  for (const bool highp : {true, false}) {
-    hardware_caps.highp = highp;
-    EXPECT_THAT(vertex(""), StartsWith(high));
-    EXPECT_THAT(fragment(""), StartsWith(header));
-    EXPECT_THAT(convert_shader(generated_shader_marker, true), StartsWith(header)) << "they choose their own";
-    EXPECT_THAT(convert_shader(generated_shader_marker, false), StartsWith(highp ? high : header)) << highp;
+  hardware_caps.highp = true;
+  EXPECT_THAT(vertex(""), StartsWith("#version 100\nprecision highp float;\nprecision highp int;\n"));
+  EXPECT_THAT(fragment(""), StartsWith(header));
+  for (const bool is_vertex : {true, false}) {
+    EXPECT_THAT(convert_shader(generated_shader_marker, is_vertex), StartsWith(header)) << "they choose their own";
   }
 }
 
