@@ -243,20 +243,15 @@ void empty_chunk(const std::shared_ptr<gles_buffer_chunk>& chunk) {
 
 // Sets the arrays of the hooks to the chunk's, unless they are already.
 void send_chunk_arrays(const gles_buffer_chunk& chunk) {
-  context_state& state = *current_state;
-  if (state.arrays_sent_for == &chunk && state.current_program == 0) return;
-  vertex_source& source = state.draw_source;
+  if (kept_arrays_sent(&chunk)) return;
+  vertex_source& source = current_state->draw_source;
   source.arrays_on = chunk.arrays;
   for_each_bit(chunk.arrays, [&](int attribute) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GLES takes the offset in the place of a pointer
     const auto* offset = reinterpret_cast<const void*>(chunk.offsets[attribute]);
     source.arrays[attribute] = {4, GL_FLOAT, sizeof(vec4), false, offset, nullptr, chunk.name};
   });
-  send_arrays(source);
-  // The hooks take addresses; these are offsets into the chunk.
-  for_each_bit(chunk.arrays & builtin_attributes,
-               [&](int attribute) { state.fpe_client.arrays[attribute].gles_buffer = chunk.name; });
-  state.arrays_sent_for = &chunk;
+  send_kept_arrays(source, &chunk);
 }
 
 // Leaves GLES with nothing that names the buffer: once it is deleted, an array that still did would read from its

@@ -1,6 +1,6 @@
 #include "geometry/locked_arrays.h"
 
-#include <cstring>
+#include <algorithm>
 #include <limits>
 
 #include "backend/gles_slot.h"
@@ -143,14 +143,7 @@ bool draw_locked_elements(const vertex_source& source, GLenum mode, GLenum type,
   if (state.raster_dirty) raster_flush();
   realize_textures_for_draw();
   // The draws of one lock read the same copy, which GLES has been given already as a rule.
-  if (state.arrays_sent_for != &copy || state.current_program != 0) {
-    send_arrays(copy.drawn);
-    // The hooks take addresses; these are offsets into the copy.
-    for_each_bit(copy.drawn.arrays_on & builtin_attributes, [&](int attribute) {
-      state.fpe_client.arrays[attribute].gles_buffer = copy.drawn.arrays[attribute].gles_buffer;
-    });
-    state.arrays_sent_for = &copy;
-  }
+  if (!kept_arrays_sent(&copy)) send_kept_arrays(copy.drawn, &copy);
   fpe_draw_elements(mode, count, GL_UNSIGNED_SHORT, copy.lowered.data());
   return true;
 }

@@ -85,4 +85,20 @@ void send_arrays(const vertex_source& source) {
   if (state.current_program != 0) send_generic_attributes(source);
 }
 
+// Under an application program the generic attributes go at each draw.
+bool kept_arrays_sent(const void* owner) {
+  const context_state& state = *current_state;
+  return state.arrays_sent_for == owner && state.current_program == 0;
+}
+
+void send_kept_arrays(const vertex_source& source, const void* owner) {
+  send_arrays(source);
+  // The hooks take addresses; these are offsets into the buffers.
+  context_state& state = *current_state;
+  for_each_bit(source.arrays_on & builtin_attributes, [&](int attribute) {
+    state.fpe_client.arrays[attribute].gles_buffer = source.arrays[attribute].gles_buffer;
+  });
+  state.arrays_sent_for = owner;
+}
+
 }  // namespace tarno
