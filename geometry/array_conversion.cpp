@@ -1,6 +1,8 @@
 #include "geometry/array_conversion.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <type_traits>
 
 #include "core/gl_types.h"
@@ -157,6 +159,23 @@ index_range normalize_indices(std::span<Index> indices) {
   return range;
 }
 
+// Inlined into a draw, the loops are not vectorised. The largest of 16-bit numbers costs a vector unit less than that
+// of 32-bit ones.
+template <class Index>
+[[gnu::noinline]] GLuint lower_indices(const Index* __restrict from, std::size_t count, GLuint first,
+                                       GLushort* __restrict to) {
+  GLuint bits = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    const GLuint lowered = GLuint{from[k]} - first;
+    bits |= lowered;
+    to[k] = static_cast<GLushort>(lowered);
+  }
+  if (bits > std::numeric_limits<GLushort>::max()) return bits;
+  GLushort largest = 0;
+  for (std::size_t k = 0; k < count; ++k) largest = std::max(largest, to[k]);
+  return largest;
+}
+
 }  // namespace
 
 std::size_t array_step(const client_array& array) {
@@ -251,6 +270,16 @@ index_range index_minmax_u16(std::span<const GLushort> indices) { return index_m
 index_range index_minmax_u32(std::span<const GLuint> indices) { return index_minmax(indices); }
 index_range normalize_indices_u16(std::span<GLushort> indices) { return normalize_indices(indices); }
 index_range normalize_indices_u32(std::span<GLuint> indices) { return normalize_indices(indices); }
+
+GLuint lower_indices(std::span<const GLubyte> from, GLuint first, GLushort* to) {
+  return lower_indices(from.data(), from.size(), first, to);
+}
+GLuint lower_indices(std::span<const GLushort> from, GLuint first, GLushort* to) {
+  return lower_indices(from.data(), from.size(), first, to);
+}
+GLuint lower_indices(std::span<const GLuint> from, GLuint first, GLushort* to) {
+  return lower_indices(from.data(), from.size(), first, to);
+}
 
 std::uint64_t index_range_max(const GLushort* indices16, const GLuint* indices32, GLsizei count) {
   const auto length = static_cast<std::size_t>(std::max(count, 0));

@@ -70,6 +70,12 @@ index_range index_minmax_u32(std::span<const GLuint> indices);
 index_range normalize_indices_u16(std::span<GLushort> indices);
 index_range normalize_indices_u32(std::span<GLuint> indices);
 
+// Writes the indices less `first` to `to` as 16-bit ones. Gives the largest, or a number above 65,535 where one is:
+// one below `first` wraps round to a large one.
+GLuint lower_indices(std::span<const GLubyte> from, GLuint first, GLushort* to);
+GLuint lower_indices(std::span<const GLushort> from, GLuint first, GLushort* to);
+GLuint lower_indices(std::span<const GLuint> from, GLuint first, GLushort* to);
+
 // The number of vertices that the indices may reach: those of `indices16` if it is given.
 std::uint64_t index_range_max(const GLushort* indices16, const GLuint* indices32, GLsizei count);
 

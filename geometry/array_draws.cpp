@@ -177,14 +177,10 @@ bool passes_wide_indices(const vertex_source& source, GLenum mode) {
          is_drawn_as_given(mode);
 }
 
-// The indices as 16-bit ones, in one pass, if they all fit. Gives the largest.
+// The indices as 16-bit ones, if they all fit. Gives the largest.
 std::optional<GLuint> narrow_indices(std::span<const GLuint> indices, std::vector<GLushort>& narrow) {
   narrow.resize(indices.size());
-  GLuint largest = 0;
-  for (std::size_t k = 0; k < indices.size(); ++k) {
-    largest = std::max(largest, indices[k]);
-    narrow[k] = static_cast<GLushort>(indices[k]);
-  }
+  const GLuint largest = lower_indices(indices, 0, narrow.data());
   if (largest >= max_indexed_vertices) return std::nullopt;
   return largest;
 }

@@ -1,8 +1,5 @@
 #include "geometry/locked_arrays.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "backend/gles_slot.h"
 #include "core/gl_types.h"
 #include "fixedfunc/fpe/hooks.h"
@@ -90,33 +87,16 @@ bool fill_copy(context_state& state, locked_copy& copy, const vertex_source& sou
   return true;
 }
 
-// The indices less the first locked element, as GLES takes them. Gives the largest, or a number above 65,535 where one
-// is: one that was below the lock wraps round to a large one. Inlined into the draw, the loops are not vectorised.
-template <class Index>
-[[gnu::noinline]] GLuint lower_indices(const Index* __restrict from, std::size_t count, GLuint first,
-                                       GLushort* __restrict to) {
-  // The largest of 16-bit numbers costs a vector unit less than that of 32-bit ones.
-  GLuint bits = 0;
-  for (std::size_t k = 0; k < count; ++k) {
-    const GLuint lowered = GLuint{from[k]} - first;
-    bits |= lowered;
-    to[k] = static_cast<GLushort>(lowered);
-  }
-  if (bits > std::numeric_limits<GLushort>::max()) return bits;
-  GLushort largest = 0;
-  for (std::size_t k = 0; k < count; ++k) largest = std::max(largest, to[k]);
-  return largest;
-}
-
 // False if an index lies outside the lock, or the indices are not aligned.
-bool lower_indices(GLenum type, const std::byte* indices, int count, array_lock lock, std::vector<GLushort>& lowered) {
+bool lower_locked_indices(GLenum type, const std::byte* indices, int count, array_lock lock,
+                          std::vector<GLushort>& lowered) {
   const auto length = static_cast<std::size_t>(count);
   lowered.resize(length);
   const auto first = static_cast<GLuint>(lock.first);
   const auto take = [&]<class Index>(Index /*type*/) {
     if (reinterpret_cast<std::uintptr_t>(indices) % alignof(Index) != 0) return false;
-    const auto* from = reinterpret_cast<const Index*>(indices);
-    return lower_indices(from, length, first, lowered.data()) < static_cast<GLuint>(lock.count);
+    const std::span from{reinterpret_cast<const Index*>(indices), length};
+    return lower_indices(from, first, lowered.data()) < static_cast<GLuint>(lock.count);
   };
   switch (type) {
     case GL_UNSIGNED_BYTE: return take(GLubyte{});
@@ -136,7 +116,7 @@ bool draw_locked_elements(const vertex_source& source, GLenum mode, GLenum type,
     return false;
   }
   locked_copy& copy = state.locked_elements;
-  if (!lower_indices(type, indices, count, lock, copy.lowered)) return false;
+  if (!lower_locked_indices(type, indices, count, lock, copy.lowered)) return false;
 
   flush_drawing();
   if (!copy_serves(copy, source) && !fill_copy(state, copy, source)) return false;

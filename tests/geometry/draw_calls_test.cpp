@@ -351,6 +351,23 @@ TEST_F(array_draws, gles_reads_the_applications_memory_through_16_bit_indices) {
   EXPECT_THAT(draws(), ElementsAre(call::glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, indices.data())));
 }
 
+// 32-bit indices that fit in 16 bits go to GLES as they are; one more, and the arrays are rebased.
+TEST_F(array_draws, 32_bit_indices_up_to_the_largest_16_bit_one_are_narrowed) {
+  std::vector<GLushort> given;
+  gles_handlers().glDrawElements = [&](GLenum, GLsizei count, GLenum type, const void* indices) {
+    ASSERT_EQ(type, GLenum{GL_UNSIGNED_SHORT});
+    given.assign(static_cast<const GLushort*>(indices), static_cast<const GLushort*>(indices) + count);
+  };
+  const std::array<GLuint, 3> at_the_limit{65534, 0, 65535};
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, at_the_limit.data());
+  EXPECT_EQ(sent_pointer, positions.data());
+  EXPECT_EQ(given, (std::vector<GLushort>{65534, 0, 65535}));
+  const std::array<GLuint, 3> one_past{65534, 65530, 65536};
+  glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, one_past.data());
+  EXPECT_EQ(sent_pointer, &positions[65530]);
+  EXPECT_EQ(given, (std::vector<GLushort>{4, 0, 6}));
+}
+
 TEST(draw_calls, a_called_list_draws_from_what_gles_keeps_and_sends_no_vertices) {
   std::map<GLenum, GLuint> bound;
   gles_handlers().glBindBuffer = [&](GLenum target, GLuint buffer) { bound[target] = buffer; };
