@@ -121,22 +121,12 @@ void give_room_back(gles_buffer_chunk& chunk, gles_mesh& mesh) {
   current_state->sparse_chunks.push_back(chunk.weak_from_this());
 }
 
-std::vector<GLushort> mesh_indices(const gles_mesh& mesh) {
-  std::vector<GLuint> wide;
-  converted_primitive(*mesh.geometry, wide);
-  std::vector<GLushort> indices(wide.size());
-  std::transform(wide.begin(), wide.end(), indices.begin(),
-                 [&](GLuint index) { return static_cast<GLushort>(mesh.first + index); });
-  return indices;
-}
-
-void upload_vertices(const gles_mesh& mesh) {
+// `order` is the converted primitive's indices, which a mesh in drawing order follows.
+void upload_vertices(const gles_mesh& mesh, std::span<const GLuint> order) {
   const block_geometry& geometry = *mesh.geometry;
   const gles_buffer_chunk& chunk = *mesh.vertex_chunk;
   bind_buffer(GL_ARRAY_BUFFER, chunk.name);
-  std::vector<GLuint> order;
-  if (mesh.in_drawing_order) converted_primitive(geometry, order);
-  std::vector<vec4> ordered(order.size());
+  std::vector<vec4> ordered(mesh.in_drawing_order ? order.size() : 0);
   for_each_bit(geometry.arrays, [&](int attribute) {
     const vec4* given = geometry.array(attribute);
     if (mesh.in_drawing_order) {
@@ -147,9 +137,13 @@ void upload_vertices(const gles_mesh& mesh) {
   });
 }
 
-void upload_indices(const gles_mesh& mesh, std::span<const GLushort> indices) {
+// The converted primitive's indices, to the mesh's first vertex in its chunk.
+void upload_indices(const gles_mesh& mesh, std::span<const GLuint> converted) {
+  std::vector<GLushort> indices(converted.size());
+  std::transform(converted.begin(), converted.end(), indices.begin(),
+                 [&](GLuint index) { return static_cast<GLushort>(mesh.first + index); });
   bind_buffer(GL_ELEMENT_ARRAY_BUFFER, mesh.index_buffer);
-  fill_buffer(GL_ELEMENT_ARRAY_BUFFER, mesh.index_offset, std::as_bytes(indices));
+  fill_buffer(GL_ELEMENT_ARRAY_BUFFER, mesh.index_offset, std::as_bytes(std::span{indices}));
 }
 
 void empty_chunk(const std::shared_ptr<gles_buffer_chunk>& chunk);
@@ -179,16 +173,12 @@ bool take_vertex_room(gles_mesh& mesh) {
   } else {
     const auto fresh = [&] { return new_chunk(GL_ARRAY_BUFFER, chunk_vertices, true, arrays); };
     auto& open = current_state->open_vertex_chunks;
-    const auto of_kind = [&] {
-      return std::find_if(open.begin(), open.end(), [&](const auto& kind) { return kind->arrays == arrays; });
-    };
-    if (of_kind() == open.end()) {
-      std::shared_ptr<gles_buffer_chunk> first_of_kind = fresh();
-      if (first_of_kind) open.push_back(std::move(first_of_kind));
-    } else {
-      open_room(*of_kind(), count, fresh);
+    auto found = std::find_if(open.begin(), open.end(), [&](const auto& kind) { return kind->arrays == arrays; });
+    if (found != open.end()) {
+      open_room(*found, count, fresh);  // the chunk of this kind stays in its place
+    } else if (std::shared_ptr<gles_buffer_chunk> first_of_kind = fresh()) {
+      found = open.insert(open.end(), std::move(first_of_kind));
     }
-    const auto found = of_kind();
     if (found != open.end() && (*found)->capacity - (*found)->used >= count) {
       mesh.vertex_chunk = *found;
       chunk = found->get();
@@ -228,8 +218,10 @@ bool move_mesh(gles_mesh& mesh, gles_buffer_chunk& from) {
     hold_room(from, mesh);
     return false;
   }
-  if (vertices) upload_vertices(mesh);
-  if (mesh.index_chunk) upload_indices(mesh, mesh_indices(mesh));
+  std::vector<GLuint> converted;
+  if (mesh.in_drawing_order || mesh.index_chunk) converted_primitive(*mesh.geometry, converted);
+  if (vertices) upload_vertices(mesh, converted);
+  if (mesh.index_chunk) upload_indices(mesh, converted);
   return true;
 }
 
@@ -315,11 +307,11 @@ void draw_list_settle(draw_list& block) {
   mesh->vertex_room = mesh->in_drawing_order ? index_count : static_cast<std::size_t>(geometry.vertex_count);
   mesh->count = static_cast<int>(mesh->vertex_room);
   if (!take_vertex_room(*mesh)) return;
-  upload_vertices(*mesh);
+  upload_vertices(*mesh, indices);
   if (index_count != 0 && !mesh->in_drawing_order) {
     mesh->index_room = (index_count * sizeof(GLushort) + index_alignment - 1) / index_alignment * index_alignment;
     if (!take_index_room(*mesh)) return;
-    upload_indices(*mesh, mesh_indices(*mesh));
+    upload_indices(*mesh, indices);
     mesh->count = static_cast<int>(index_count);
   }
   block.mesh = std::move(mesh);

@@ -137,11 +137,13 @@ void define_list(GLuint list, int quads, float x = 0) {
   glEndList();
 }
 
-// The bytes that a list of quads keeps on GLES: positions and colours, and six indices a quad unless it is one.
-// One quad is kept as a fan of its corners, more as the triangles that are drawn, six corners a quad.
+// The bytes that a list of quads keeps on GLES: positions and colours. One quad is kept as a fan of its corners, more
+// as the triangles that are drawn, six corners a quad; beyond 4,096 of those, as its corners and the 16-bit indices of
+// the triangles, in steps of 16 bytes.
 std::size_t kept_bytes(int quads) {
-  const int corners = quads == 1 ? 4 : 6 * quads;
-  return 2 * sizeof(vec4) * static_cast<std::size_t>(corners);
+  const auto count = static_cast<std::size_t>(quads);
+  if (6 * count > 4096) return 2 * sizeof(vec4) * 4 * count + (6 * count * sizeof(GLushort) + 15) / 16 * 16;
+  return 2 * sizeof(vec4) * (quads == 1 ? 4 : 6 * count);
 }
 
 // What GLES may hold beside twice the live lists: a chunk that is being filled, for vertices and for indices.
@@ -162,8 +164,8 @@ TEST(kept_lists, gles_holds_at_most_twice_what_the_lists_that_live_keep) {
   };
   for (const auto& [name, lists, kept_one_in, quads] :
        {pattern{"one in a thousand", 100000, 1000, 1}, pattern{"every other one", 20000, 2, 1},
-        pattern{"one in three, of eight quads", 6000, 3, 8},
-        pattern{"all but the last, of eight quads", 3000, 3000, 8}}) {
+        pattern{"one in three, of eight quads", 6000, 3, 8}, pattern{"all but the last, of eight quads", 3000, 3000, 8},
+        pattern{"one in three, of 700 quads drawn through indices", 60, 3, 700}}) {
     SCOPED_TRACE(name);
     restart_layer();
     gles_model& gles = install_gles_model();
