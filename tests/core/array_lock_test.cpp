@@ -140,6 +140,25 @@ TEST_F(locked_draws, with_a_first_element_copy_from_it_and_lower_the_indices) {
   EXPECT_EQ(std::memcmp(uploads[0].data(), &positions[6], 4 * 3 * sizeof(GLfloat)), 0);
 }
 
+// GLES reads 16-bit indices: a lock of more elements than they reach is drawn from the client arrays.
+TEST_F(locked_draws, a_lock_of_up_to_65536_elements_is_copied_and_one_more_is_not) {
+  constexpr std::size_t elements = 65537;
+  std::vector<GLfloat> many_positions(3 * elements);
+  std::vector<GLubyte> many_colors(4 * elements);
+  glVertexPointer(3, GL_FLOAT, 0, many_positions.data());
+  glColorPointer(4, GL_UNSIGNED_BYTE, 0, many_colors.data());
+  glLockArraysEXT(0, static_cast<GLsizei>(elements - 1));
+  draw_elements({0, 65535, 1});
+  EXPECT_TRUE(from_buffer());
+  EXPECT_EQ(draws.back().indices, (std::vector<GLuint>{0, 65535, 1}));
+  glUnlockArraysEXT();
+  glLockArraysEXT(0, static_cast<GLsizei>(elements));
+  draw_elements({0, 65535, 1});
+  EXPECT_TRUE(from_client_memory());
+  glUnlockArraysEXT();
+  EXPECT_EQ(uploads.size(), 1U);
+}
+
 // Each change, and whether the draw after it copies the elements again or reads the client arrays.
 TEST_F(locked_draws, follow_each_change_of_the_arrays) {
   std::array<GLfloat, 18> other_positions{};
