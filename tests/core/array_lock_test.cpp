@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "tests/support/recording_gles.h"
 
@@ -62,14 +63,16 @@ class locked_draws : public testing::Test {
                                                    const void* pointer) {
       sent[location] = {bound, pointer};
     };
-    gles_handlers().glDisableVertexAttribArray = [this](GLuint location) { sent.erase(location); };
+    // GLES keeps an array's pointer while the array is off.
+    gles_handlers().glEnableVertexAttribArray = [this](GLuint location) { enabled.insert(location); };
+    gles_handlers().glDisableVertexAttribArray = [this](GLuint location) { enabled.erase(location); };
     gles_handlers().glDrawElements = [this](GLenum, GLsizei count, GLenum type, const void* indices) {
       std::vector<GLuint> given(count);
       for (GLsizei k = 0; k < count; ++k) {
         given[k] =
             type == GL_UNSIGNED_INT ? static_cast<const GLuint*>(indices)[k] : static_cast<const GLushort*>(indices)[k];
       }
-      draws.push_back({sent, given});
+      draws.push_back({enabled_arrays(), given});
     };
   }
 
@@ -92,7 +95,14 @@ class locked_draws : public testing::Test {
   std::array<GLfloat, 18> positions{0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0, 2, 0, 0, 2, 1, 0};
   std::array<GLubyte, 24> colors{};
   GLuint bound = 0;
+  std::map<GLuint, std::pair<GLuint, const void*>> enabled_arrays() const {
+    std::map<GLuint, std::pair<GLuint, const void*>> arrays;
+    for (const GLuint location : enabled) arrays[location] = sent.at(location);
+    return arrays;
+  }
+
   std::map<GLuint, std::pair<GLuint, const void*>> sent;
+  std::set<GLuint> enabled;
   std::vector<std::vector<std::byte>> uploads;
   std::vector<draw> draws;
 };
@@ -157,6 +167,23 @@ TEST_F(locked_draws, a_lock_of_up_to_65536_elements_is_copied_and_one_more_is_no
   EXPECT_TRUE(from_client_memory());
   glUnlockArraysEXT();
   EXPECT_EQ(uploads.size(), 1U);
+}
+
+// A list that GLES keeps has arrays of its own, and the next locked draw gives GLES those of the copy again.
+TEST_F(locked_draws, a_kept_list_between_locked_draws_leaves_them_their_copy) {
+  glNewList(1, GL_COMPILE);
+  glBegin(GL_TRIANGLES);
+  for (const auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}}) glVertex2i(x, y);
+  glEnd();
+  glEndList();
+  glLockArraysEXT(0, 6);
+  draw_elements({0, 1, 2});
+  const auto copy = draws.back().arrays;
+  glCallList(1);
+  glCallList(1);  // now from GLES's buffers
+  ASSERT_NE(enabled_arrays(), copy);
+  draw_elements({2, 1, 3});
+  EXPECT_EQ(draws.back().arrays, copy);
 }
 
 // Each change, and whether the draw after it copies the elements again or reads the client arrays.
