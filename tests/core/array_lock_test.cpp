@@ -173,7 +173,7 @@ TEST_F(locked_draws, a_lock_of_up_to_65536_elements_is_copied_and_one_more_is_no
 TEST_F(locked_draws, a_kept_list_between_locked_draws_leaves_them_their_copy) {
   glNewList(1, GL_COMPILE);
   glBegin(GL_TRIANGLES);
-  for (const auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}}) glVertex2i(x, y);
+  for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}}) glVertex2i(x, y);
   glEnd();
   glEndList();
   glLockArraysEXT(0, 6);
