@@ -9,10 +9,20 @@ namespace tarno {
 namespace {
 
 constexpr pixel_layout layouts[] = {
-    {GL_R, 0, -1, -1, -1},        {GL_RED, 0, -1, -1, -1},   {GL_RG, 0, 1, -1, -1},
-    {GL_RGBA, 0, 1, 2, 3},        {GL_RGB, 0, 1, 2, -1},     {GL_BGRA, 2, 1, 0, 3},
-    {GL_BGR, 2, 1, 0, -1},        {GL_ABGR_EXT, 3, 2, 1, 0}, {GL_LUMINANCE_ALPHA, 0, 0, 0, 1},
-    {GL_LUMINANCE, 0, 0, 0, -1},  {GL_ALPHA, -1, -1, -1, 0}, {GL_DEPTH_COMPONENT, 0, -1, -1, -1},
+    {GL_R, 0, -1, -1, -1},
+    {GL_RED, 0, -1, -1, -1},
+    {GL_GREEN, -1, 0, -1, -1},
+    {GL_BLUE, -1, -1, 0, -1},
+    {GL_RG, 0, 1, -1, -1},
+    {GL_RGBA, 0, 1, 2, 3},
+    {GL_RGB, 0, 1, 2, -1},
+    {GL_BGRA, 2, 1, 0, 3},
+    {GL_BGR, 2, 1, 0, -1},
+    {GL_ABGR_EXT, 3, 2, 1, 0},  // RGBA backwards
+    {GL_LUMINANCE_ALPHA, 0, 0, 0, 1},
+    {GL_LUMINANCE, 0, 0, 0, -1},
+    {GL_ALPHA, -1, -1, -1, 0},
+    {GL_DEPTH_COMPONENT, 0, -1, -1, -1},
     {GL_COLOR_INDEX, 0, 1, 2, 3},  // of the colour that an index maps to
 };
 
@@ -21,6 +31,8 @@ int component_count(GLenum format) {
     case GL_COLOR_INDEX:
     case GL_DEPTH_COMPONENT:
     case GL_RED:
+    case GL_GREEN:
+    case GL_BLUE:
     case GL_ALPHA:
     case GL_LUMINANCE: return 1;
     case GL_LUMINANCE_ALPHA:
@@ -93,6 +105,8 @@ bool format_has_alpha(GLenum format) {
     case GL_RGB8:
     case GL_LUMINANCE:
     case GL_RED:
+    case GL_GREEN:
+    case GL_BLUE:
     case GL_RG:
     case GL_DEPTH_COMPONENT: return false;
     default: return true;

@@ -85,6 +85,8 @@ TEST(pixel_convert, general_path_places_channels_and_fills_in_missing_ones) {
       {{GL_ALPHA, GL_UNSIGNED_BYTE}, {9}, rgba8, {0, 0, 0, 9}},
       {{GL_RG, GL_UNSIGNED_BYTE}, {7, 9}, bgra8, {0, 9, 7, 255}},
       {rgba8, {1, 2, 3, 4}, {GL_ALPHA, GL_UNSIGNED_BYTE}, {4}},
+      {rgba8, {1, 2, 3, 4}, {GL_GREEN, GL_UNSIGNED_BYTE}, {2}},
+      {{GL_BLUE, GL_UNSIGNED_BYTE}, {9}, rgba8, {0, 0, 9, 255}},
       {{GL_RGB, GL_DOUBLE}, host_bytes({1.0, 0.5, 0.0}), rgba8, {255, 127, 0, 255}},
       {{GL_RED, GL_BYTE}, {0xC0}, rgba_float, host_bytes({-64 / 127.0F, 0.0F, 0.0F, 1.0F})},
   });

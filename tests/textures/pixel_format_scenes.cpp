@@ -42,6 +42,10 @@ constexpr pixel_case promised_cases[] = {
     {GL_RGB, GL_UNSIGNED_BYTE_2_3_3_REV, 1},
     {GL_RGBA, GL_UNSIGNED_INT_10_10_10_2, 4},
     {GL_BGRA, GL_UNSIGNED_INT_2_10_10_10_REV, 4},
+    {GL_GREEN, GL_UNSIGNED_BYTE, 1},
+    {GL_BLUE, GL_SHORT, 2},
+    {GL_RED, GL_UNSIGNED_INT, 4},
+    {GL_ALPHA, GL_BYTE, 1},
 };
 
 void use_new_texture() {
@@ -52,14 +56,14 @@ void use_new_texture() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-// One of sixteen tiles, textured from 0 to 1.
+// One of twenty tiles, textured from 0 to 1.
 void draw_tile(int index) {
-  const int column = index % 4, row = index / 4;
-  const float x = -1 + 0.5F * static_cast<float>(column), y = -1 + 0.5F * static_cast<float>(row);
+  const int column = index % 5, row = index / 5;
+  const float x = -1 + 0.4F * static_cast<float>(column), y = -1 + 0.5F * static_cast<float>(row);
   glBegin(GL_QUADS);
   for (const auto& [s, t] : {std::pair{0.F, 0.F}, {1, 0}, {1, 1}, {0, 1}}) {
     glTexCoord2f(s, t);
-    glVertex2f(x + 0.5F * s, y + 0.5F * t);
+    glVertex2f(x + 0.4F * s, y + 0.5F * t);
   }
   glEnd();
 }
@@ -100,7 +104,7 @@ void draw_sub_images_into_other_formats() {
 void draw_pixels_of_every_case() {
   int place = 0;
   for (const auto& [format, type, pixel_size] : promised_cases) {
-    glWindowPos2i(2 + 31 * (place % 4), 2 + 31 * (place / 4));
+    glWindowPos2i(2 + 25 * (place % 5), 2 + 31 * (place / 5));
     glDrawPixels(13, 11, format, type, noise(16 * 11 * static_cast<std::size_t>(pixel_size), place).data());
     ++place;
   }
@@ -157,6 +161,7 @@ struct read_case {
   GLenum type;
   std::size_t values_per_pixel;
   std::size_t value_size;
+  bool packed = false;
 };
 
 // Of the 8 pixels below. The packed types read only their first two pixels, whose channels are 0 or 255 in every bit.
@@ -170,29 +175,29 @@ constexpr read_case read_cases[] = {
     {GL_ALPHA, GL_INT, 1, 4},
     {GL_RGBA, GL_UNSIGNED_SHORT, 4, 2},
     {GL_BGRA, GL_UNSIGNED_INT, 4, 4},
-    {GL_ABGR_EXT, GL_UNSIGNED_INT_8_8_8_8, 1, 4},
-    {GL_ABGR_EXT, GL_UNSIGNED_INT_8_8_8_8_REV, 1, 4},
-    {GL_RGB, GL_UNSIGNED_BYTE_3_3_2, 1, 1},
-    {GL_RGB, GL_UNSIGNED_BYTE_2_3_3_REV, 1, 1},
-    {GL_RGB, GL_UNSIGNED_SHORT_5_6_5_REV, 1, 2},
-    {GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, 1, 2},
-    {GL_RGBA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 1, 2},
-    {GL_RGBA, GL_UNSIGNED_INT_10_10_10_2, 1, 4},
-    {GL_BGRA, GL_UNSIGNED_INT_2_10_10_10_REV, 1, 4},
-    {GL_ABGR_EXT, GL_UNSIGNED_SHORT_4_4_4_4_REV, 1, 2},
+    {GL_ABGR_EXT, GL_UNSIGNED_INT_8_8_8_8, 1, 4, true},
+    {GL_ABGR_EXT, GL_UNSIGNED_INT_8_8_8_8_REV, 1, 4, true},
+    {GL_RGB, GL_UNSIGNED_BYTE_3_3_2, 1, 1, true},
+    {GL_RGB, GL_UNSIGNED_BYTE_2_3_3_REV, 1, 1, true},
+    {GL_RGB, GL_UNSIGNED_SHORT_5_6_5_REV, 1, 2, true},
+    {GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, 1, 2, true},
+    {GL_RGBA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 1, 2, true},
+    {GL_RGBA, GL_UNSIGNED_INT_10_10_10_2, 1, 4, true},
+    {GL_BGRA, GL_UNSIGNED_INT_2_10_10_10_REV, 1, 4, true},
+    {GL_ABGR_EXT, GL_UNSIGNED_SHORT_4_4_4_4_REV, 1, 2, true},
+    {GL_GREEN, GL_UNSIGNED_BYTE, 1, 1},
+    {GL_BLUE, GL_UNSIGNED_INT, 1, 4},
 };
 
 constexpr std::uint8_t read_pixels[] = {255, 0,  255, 0,   0,  255, 0,  255, 0,   1, 2,   127, 128, 129, 254, 255,
                                         63,  64, 191, 192, 35, 122, 74, 200, 250, 5, 100, 160, 3,   252, 90,  17};
-
-bool is_packed(const read_case& read) { return read.values_per_pixel == 1 && read.format != GL_ALPHA; }
 
 void report_read_back(void (*read)(GLenum format, GLenum type, void* pixels)) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   for (const read_case& c : read_cases) {
     bytes image(8 * c.values_per_pixel * c.value_size, 0x5A);
     read(c.format, c.type, image.data());
-    const std::size_t pixels = is_packed(c) ? 2 : 8;
+    const std::size_t pixels = c.packed ? 2 : 8;
     report_numbers(values_of(image, c.type, pixels * c.values_per_pixel));
   }
 }
