@@ -101,6 +101,48 @@ void draw_sub_images_into_other_formats() {
   }
 }
 
+// The forms of the other dimensions convert as the 2D one does.
+void draw_uploads_of_one_and_three_dimensions() {
+  GLuint names[2] = {};
+  glGenTextures(2, names);
+  for (const GLenum target : {GL_TEXTURE_1D, GL_TEXTURE_3D}) {
+    glBindTexture(target, names[target == GL_TEXTURE_3D]);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+  glTexImage1D(GL_TEXTURE_1D, 0, GL_RGBA8, 8, 0, GL_ABGR_EXT, GL_UNSIGNED_BYTE, noise(32).data());
+  glTexSubImage1D(GL_TEXTURE_1D, 0, 2, 4, GL_RGBA, GL_SHORT, noise(32, 2).data());
+  glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, 4, 4, 1, 0, GL_RGB, GL_INT, noise(192, 3).data());
+  glTexSubImage3D(GL_TEXTURE_3D, 0, 1, 1, 0, 2, 2, 1, GL_ABGR_EXT, GL_BYTE, noise(16, 4).data());
+  glEnable(GL_TEXTURE_1D);
+  draw_tile(0);
+  glDisable(GL_TEXTURE_1D);
+  glEnable(GL_TEXTURE_3D);
+  draw_tile(1);
+}
+
+// A sub-image of signed bytes over a red image.
+void draw_sub_image_of_signed_bytes() {
+  std::vector<GLubyte> red(64);
+  std::vector<GLbyte> green(16);
+  for (std::size_t i = 0; i < red.size(); i += 4) {
+    red[i] = 255;
+    red[i + 1] = red[i + 2] = 60;
+    red[i + 3] = 255;
+  }
+  for (std::size_t i = 0; i < green.size(); i += 4) {
+    green[i] = 35;
+    green[i + 1] = 122;
+    green[i + 2] = 74;
+    green[i + 3] = 127;
+  }
+  use_new_texture();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, red.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 1, 1, 2, 2, GL_RGBA, GL_BYTE, green.data());
+  glEnable(GL_TEXTURE_2D);
+  draw_tile(0);
+}
+
 void draw_pixels_of_every_case() {
   int place = 0;
   for (const auto& [format, type, pixel_size] : promised_cases) {
@@ -113,6 +155,8 @@ void draw_pixels_of_every_case() {
 const bool drawn_pixels = add_scenes_in_every_recording_mode({
     {"uploads_of_every_promised_format_and_type", draw_uploads},
     {"sub_images_into_textures_of_other_formats", draw_sub_images_into_other_formats},
+    {"uploads_of_one_and_three_dimensions", draw_uploads_of_one_and_three_dimensions},
+    {"a_sub_image_of_signed_bytes", draw_sub_image_of_signed_bytes},
     {"pixels_drawn_in_every_promised_format_and_type", draw_pixels_of_every_case},
 });
 
@@ -266,7 +310,16 @@ void refuse_packed_types_of_other_components() {
   draw_tile(0);
 }
 
+// Truncated, as conversions into bytes are: 244 in place of 245, 148 in place of 149.
+void read_sub_image_of_signed_bytes() {
+  draw_sub_image_of_signed_bytes();
+  bytes texels(64);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  report_numbers(texels, 1);
+}
+
 [[maybe_unused]] const bool read_backs = [] {
+  add_scene_and_its_batched_form("a_sub_image_of_signed_bytes_reads_back", read_sub_image_of_signed_bytes);
   add_scene_and_its_batched_form("packed_types_refuse_formats_of_other_components",
                                  refuse_packed_types_of_other_components);
   add_scene_and_its_batched_form("read_pixels_in_every_promised_format_and_type", read_back_from_the_framebuffer);
