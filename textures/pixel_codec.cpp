@@ -24,7 +24,7 @@ vec4 decode_values(const std::uint8_t* pixel, std::size_t components) {
 }
 
 // Integer components span 0..1, or -1..1 when signed, where the most negative value reads as -1 as the one above it
-// does. The 32-bit ones are divided in double precision, in which their largest value stays below 1.
+// does. The 32-bit ones are divided in double precision, which holds them exactly.
 template <class T>
 vec4 decode_normalized(const std::uint8_t* pixel, std::size_t components) {
   using real = std::conditional_t<sizeof(T) < 4, float, double>;
