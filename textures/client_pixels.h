@@ -1,9 +1,9 @@
 // From an entry point's pointer to the memory that it means, under the pixel-store state and the pixel buffers.
 //
 // Each function answers nothing after recording the error: GL_INVALID_VALUE for a negative or overflowing size,
-// GL_INVALID_ENUM (after a message) for an unknown format or type, GL_INVALID_OPERATION for a mapped buffer or a range
-// beyond it. Success leaves the error state alone. A null pointer with no buffer bound gives a view without pixels.
-// Whether the encoding can be converted is for the caller to ask.
+// GL_INVALID_ENUM (after a message) for an unknown format or type, GL_INVALID_OPERATION for a packed type that doesn't
+// fit the format, for a mapped buffer or for a range beyond it. Success leaves the error state alone. A null pointer
+// with no buffer bound gives a view without pixels. Whether the encoding can be converted is for the caller to ask.
 #pragma once
 
 #include <span>

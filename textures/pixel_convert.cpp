@@ -20,7 +20,8 @@ bool is_known(pixel_encoding encoding) {
 
 // On a little-endian host, four components in a reversed word are plain bytes and can take their fast paths.
 pixel_encoding as_bytes_if_same(pixel_encoding encoding) {
-  const bool four_components = encoding.format == GL_RGBA || encoding.format == GL_BGRA;
+  const bool four_components =
+      encoding.format == GL_RGBA || encoding.format == GL_BGRA || encoding.format == GL_ABGR_EXT;
   if (little_endian_host && four_components && encoding.type == type_8888_as_bytes) encoding.type = GL_UNSIGNED_BYTE;
   return encoding;
 }

@@ -129,6 +129,13 @@ void swap_red_and_blue(const std::uint8_t* __restrict source, std::uint8_t* __re
   }
 }
 
+// ABGR and RGBA bytes are each other's words with their bytes reversed.
+void reverse_bytes(const std::uint8_t* __restrict source, std::uint8_t* __restrict destination, std::size_t width) {
+  for (std::size_t x = 0; x < width; ++x) {
+    store_unaligned(destination + 4 * x, __builtin_bswap32(load_unaligned<std::uint32_t>(source + 4 * x)));
+  }
+}
+
 void move_alpha_bit_down(const std::uint8_t* __restrict source, std::uint8_t* __restrict destination,
                          std::size_t width) {
   for (std::size_t x = 0; x < width; ++x) {
@@ -149,6 +156,8 @@ constexpr fast_path path{From::encoding, To::encoding, convert_row<From, To>};
 constexpr fast_path fast_paths[] = {
     {rgba8, bgra8, swap_red_and_blue},
     {bgra8, rgba8, swap_red_and_blue},
+    {abgr8, rgba8, reverse_bytes},
+    {rgba8, abgr8, reverse_bytes},
     path<rgba, rgb>,
     path<bgra, rgb>,
     path<bgr, rgb>,

@@ -11,11 +11,14 @@ namespace {
 constexpr pixel_layout layouts[] = {
     {GL_R, 0, -1, -1, -1},
     {GL_RED, 0, -1, -1, -1},
+    {GL_GREEN, -1, 0, -1, -1},
+    {GL_BLUE, -1, -1, 0, -1},
     {GL_RG, 0, 1, -1, -1},
     {GL_RGBA, 0, 1, 2, 3},
     {GL_RGB, 0, 1, 2, -1},
     {GL_BGRA, 2, 1, 0, 3},
     {GL_BGR, 2, 1, 0, -1},
+    {GL_ABGR_EXT, 3, 2, 1, 0},  // RGBA backwards
     {GL_LUMINANCE_ALPHA, 0, 0, 0, 1},
     {GL_LUMINANCE, 0, 0, 0, -1},
     {GL_ALPHA, -1, -1, -1, 0},
@@ -28,6 +31,8 @@ int component_count(GLenum format) {
     case GL_COLOR_INDEX:
     case GL_DEPTH_COMPONENT:
     case GL_RED:
+    case GL_GREEN:
+    case GL_BLUE:
     case GL_ALPHA:
     case GL_LUMINANCE: return 1;
     case GL_LUMINANCE_ALPHA:
@@ -37,7 +42,8 @@ int component_count(GLenum format) {
     case GL_BGR: return 3;
     case GL_RGBA:
     case GL_RGBA8:
-    case GL_BGRA: return 4;
+    case GL_BGRA:
+    case GL_ABGR_EXT: return 4;
     default: std::printf("ZURUZ: unsupported pixel format %s\n", gl_enum_name(format)); return 0;
   }
 }
@@ -72,6 +78,26 @@ int pixel_sizeof(pixel_encoding encoding) {
   return 0;
 }
 
+bool packed_type_fits(pixel_encoding encoding) {
+  switch (encoding.type) {
+    case GL_UNSIGNED_BYTE_3_3_2:
+    case GL_UNSIGNED_BYTE_2_3_3_REV:
+    case GL_UNSIGNED_SHORT_5_6_5:
+    case GL_UNSIGNED_SHORT_5_6_5_REV: return encoding.format == GL_RGB;
+    // ABGR takes only the types whose fields are of one size, as desktop GL has it.
+    case GL_UNSIGNED_SHORT_4_4_4_4:
+    case GL_UNSIGNED_SHORT_4_4_4_4_REV:
+    case GL_UNSIGNED_INT_8_8_8_8:
+    case GL_UNSIGNED_INT_8_8_8_8_REV:
+      return encoding.format == GL_RGBA || encoding.format == GL_BGRA || encoding.format == GL_ABGR_EXT;
+    case GL_UNSIGNED_SHORT_5_5_5_1:
+    case GL_UNSIGNED_SHORT_1_5_5_5_REV:
+    case GL_UNSIGNED_INT_10_10_10_2:
+    case GL_UNSIGNED_INT_2_10_10_10_REV: return encoding.format == GL_RGBA || encoding.format == GL_BGRA;
+    default: return true;
+  }
+}
+
 bool format_has_alpha(GLenum format) {
   switch (format) {
     case GL_RGB:
@@ -79,6 +105,8 @@ bool format_has_alpha(GLenum format) {
     case GL_RGB8:
     case GL_LUMINANCE:
     case GL_RED:
+    case GL_GREEN:
+    case GL_BLUE:
     case GL_RG:
     case GL_DEPTH_COMPONENT: return false;
     default: return true;

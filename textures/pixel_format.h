@@ -16,6 +16,7 @@ struct pixel_encoding {
 
 inline constexpr pixel_encoding rgba8{GL_RGBA, GL_UNSIGNED_BYTE};
 inline constexpr pixel_encoding bgra8{GL_BGRA, GL_UNSIGNED_BYTE};
+inline constexpr pixel_encoding abgr8{GL_ABGR_EXT, GL_UNSIGNED_BYTE};
 inline constexpr pixel_encoding rgb8{GL_RGB, GL_UNSIGNED_BYTE};
 inline constexpr pixel_encoding rgb565{GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
 inline constexpr pixel_encoding rgba4444{GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
@@ -43,6 +44,10 @@ int pixel_bytes(pixel_encoding encoding);
 
 // The same for what an application passes: the enumerants that gl_sizeof knows but that are no pixel types are refused.
 int pixel_sizeof(pixel_encoding encoding);
+
+// Whether a packed type has as many fields as the format has components, and in an order that the format takes.
+// Every other type fits every format.
+bool packed_type_fits(pixel_encoding encoding);
 
 bool format_has_alpha(GLenum format);
 

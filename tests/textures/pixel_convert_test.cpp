@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "tests/textures/image_bytes.h"
+#include "textures/pixel_codec.h"
 
 namespace tarno {
 namespace {
@@ -84,9 +85,81 @@ TEST(pixel_convert, general_path_places_channels_and_fills_in_missing_ones) {
       {{GL_ALPHA, GL_UNSIGNED_BYTE}, {9}, rgba8, {0, 0, 0, 9}},
       {{GL_RG, GL_UNSIGNED_BYTE}, {7, 9}, bgra8, {0, 9, 7, 255}},
       {rgba8, {1, 2, 3, 4}, {GL_ALPHA, GL_UNSIGNED_BYTE}, {4}},
+      {rgba8, {1, 2, 3, 4}, {GL_GREEN, GL_UNSIGNED_BYTE}, {2}},
+      {{GL_BLUE, GL_UNSIGNED_BYTE}, {9}, rgba8, {0, 0, 9, 255}},
       {{GL_RGB, GL_DOUBLE}, host_bytes({1.0, 0.5, 0.0}), rgba8, {255, 127, 0, 255}},
-      {{GL_RED, GL_BYTE}, {0xC0}, rgba_float, host_bytes({-0.5F, 0.0F, 0.0F, 1.0F})},
+      {{GL_RED, GL_BYTE}, {0xC0}, rgba_float, host_bytes({-64 / 127.0F, 0.0F, 0.0F, 1.0F})},
   });
+}
+
+TEST(pixel_convert, abgr_is_rgba_backwards) {
+  const byte_vector abgr{4, 3, 2, 1};
+  expect_conversions({
+      {abgr8, abgr, rgba8, {1, 2, 3, 4}},
+      {rgba8, {1, 2, 3, 4}, abgr8, abgr},
+      {abgr8, abgr, bgra8, {3, 2, 1, 4}},
+      {abgr8, abgr, rgb8, {1, 2, 3}},
+      {abgr8, {0x80, 0, 0, 0xFF}, rgb565, host_word(0xF800)},
+      {{GL_ABGR_EXT, GL_UNSIGNED_INT_8_8_8_8_REV}, host_bytes<std::uint32_t>({0x01020304}), rgba8, {1, 2, 3, 4}},
+      {{GL_ABGR_EXT, GL_UNSIGNED_INT_8_8_8_8}, host_bytes<std::uint32_t>({0x04030201}), rgba8, {1, 2, 3, 4}},
+      {{GL_ABGR_EXT, GL_FLOAT}, host_bytes({1.0F, 0.0F, 0.5F, 0.25F}), rgba8, {63, 127, 0, 255}},
+      {rgba8, {0x11, 0x22, 0x33, 0x44}, {GL_ABGR_EXT, GL_UNSIGNED_SHORT_4_4_4_4}, host_word(0x4321)},
+  });
+}
+
+// Signed components below 0 are 0 in a colour, and the most negative one is -1 as the one above it is.
+TEST(pixel_convert, integer_components_are_fractions_of_their_largest_value) {
+  expect_conversions({
+      {{GL_RGBA, GL_BYTE}, host_bytes<std::int8_t>({-128, -1, 0, 1}), rgba8, {0, 0, 0, 2}},
+      {{GL_RGBA, GL_BYTE}, host_bytes<std::int8_t>({127, 64, 35, 122}), rgba8, {255, 128, 70, 244}},
+      {{GL_RGBA, GL_SHORT}, host_bytes<std::int16_t>({-32768, -1, 32767, 16384}), rgba8, {0, 0, 255, 127}},
+      {{GL_RGBA, GL_INT}, host_bytes<std::int32_t>({INT32_MIN, 1, INT32_MAX, 0x40000000}), rgba8, {0, 0, 255, 127}},
+      {{GL_RGBA, GL_UNSIGNED_SHORT}, host_bytes<std::uint16_t>({0, 257, 65535, 32768}), rgba8, {0, 1, 255, 127}},
+      {{GL_RGBA, GL_UNSIGNED_INT},
+       host_bytes<std::uint32_t>({0, 0x01010101, UINT32_MAX, 0x80000000}),
+       rgba8,
+       {0, 1, 255, 127}},
+      {{GL_LUMINANCE_ALPHA, GL_SHORT},
+       host_bytes<std::int16_t>({-32768, 32767}),
+       rgba_float,
+       host_bytes({-1.0F, -1.0F, -1.0F, 1.0F})},
+      {{GL_RGB, GL_BYTE}, host_bytes<std::int8_t>({-128, 127, 64}), rgba4444, host_word(0x0F7F)},
+      {rgba8, {0, 2, 254, 255}, {GL_RGBA, GL_BYTE}, {0, 1, 127, 127}},
+      {rgba8, {0, 1, 128, 255}, {GL_RGBA, GL_SHORT}, host_bytes<std::int16_t>({0, 128, 16448, 32767})},
+      {rgba_float,
+       host_bytes({-1.0F, -2.0F, 0.5F, 2.0F}),
+       {GL_RGBA, GL_SHORT},
+       host_bytes<std::int16_t>({-32767, -32767, 16384, 32767})},
+      {rgba_float,
+       host_bytes({-1.0F, 0.25F, 0.5F, 2.0F}),
+       {GL_RGBA, GL_UNSIGNED_INT},
+       host_bytes<std::uint32_t>({0, 0x40000000, 0x80000000, UINT32_MAX})},
+  });
+}
+
+// Desktop GL gives each byte n as the nearest integer to n / 255 of the largest value, which a float can't hold.
+TEST(pixel_convert, bytes_read_back_as_integers_are_the_nearest_ones) {
+  byte_vector all(4 * 256);
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<std::uint8_t>(i / 4);
+  const auto nearest = [](std::int64_t n, std::int64_t largest) { return (2 * n * largest + 255) / 510; };
+  const auto expect_each_byte = [&]<class T>(GLenum type, T) {
+    SCOPED_TRACE(type);
+    const byte_vector result = converted(all, rgba8, {GL_RGBA, type});
+    ASSERT_EQ(result.size(), all.size() * sizeof(T));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      EXPECT_EQ(load_unaligned<T>(&result[i * sizeof(T)]),
+                static_cast<T>(nearest(all[i], std::numeric_limits<T>::max())))
+          << i;
+    }
+    if constexpr (std::is_unsigned_v<T>) {
+      EXPECT_EQ(converted(result, {GL_RGBA, type}, rgba8), all);
+    }
+  };
+  expect_each_byte(GL_BYTE, GLbyte{});
+  expect_each_byte(GL_SHORT, GLshort{});
+  expect_each_byte(GL_INT, GLint{});
+  expect_each_byte(GL_UNSIGNED_SHORT, GLushort{});
+  expect_each_byte(GL_UNSIGNED_INT, GLuint{});
 }
 
 // Fast paths and floats alike.
@@ -136,6 +209,17 @@ TEST(pixel_convert, packed_types_are_words_in_host_order) {
       {rgba5551, host_word(0xF801), bgra8, {0, 0, 255, 255}},
       {rgb565, host_word(0xFFE0), rgba8, {250, 255, 0, 255}},
       {{GL_RGB, GL_UNSIGNED_SHORT_5_6_5_REV}, host_word(0x07FF), rgb565, host_word(0xF7E0)},
+      {rgba8, {0x11, 0x22, 0x33, 0x44}, {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4_REV}, host_word(0x4321)},
+      {rgba8, {255, 0, 0, 255}, {GL_RGBA, GL_UNSIGNED_SHORT_1_5_5_5_REV}, host_word(0x801F)},
+      {rgb8, {255, 0, 0}, {GL_RGB, GL_UNSIGNED_SHORT_5_6_5_REV}, host_word(0x001F)},
+      {{GL_RGB, GL_UNSIGNED_BYTE_3_3_2}, {0xE9}, rgba8, {255, 72, 85, 255}},
+      {{GL_RGB, GL_UNSIGNED_BYTE_2_3_3_REV}, {0x57}, rgba8, {255, 72, 85, 255}},
+      {rgb8, {255, 128, 0}, {GL_RGB, GL_UNSIGNED_BYTE_3_3_2}, {0xEC}},
+      {rgb8, {255, 128, 0}, {GL_RGB, GL_UNSIGNED_BYTE_2_3_3_REV}, {0x1F}},
+      {{GL_RGBA, GL_UNSIGNED_INT_10_10_10_2}, host_bytes<std::uint32_t>({0xFFE00003}), bgra8, {0, 127, 255, 255}},
+      {{GL_RGBA, GL_UNSIGNED_INT_2_10_10_10_REV}, host_bytes<std::uint32_t>({0xC00803FF}), rgba8, {255, 127, 0, 255}},
+      {rgba8, {255, 128, 0, 255}, {GL_RGBA, GL_UNSIGNED_INT_10_10_10_2}, host_bytes<std::uint32_t>({0xFFE01003})},
+      {rgba8, {255, 128, 0, 85}, {GL_BGRA, GL_UNSIGNED_INT_2_10_10_10_REV}, host_bytes<std::uint32_t>({0x7FF80400})},
   });
 }
 
@@ -143,7 +227,7 @@ TEST(pixel_convert, integer_encodings_clamp) {
   const byte_vector wild = host_bytes({1.01F, -0.5F, NAN, INFINITY});
   expect_conversions({
       {rgba_float, wild, rgba8, {255, 0, 0, 255}},
-      {rgba_float, wild, {GL_RGBA, GL_BYTE}, host_bytes<std::int8_t>({127, -63, 0, 127})},
+      {rgba_float, wild, {GL_RGBA, GL_BYTE}, host_bytes<std::int8_t>({127, -64, 0, 127})},
       {rgba_float, wild, rgba4444, host_word(0xF00F)},
       {rgba_float, wild, rgba5551, host_word(0xF801)},
       {{GL_RED, GL_BYTE}, {0x80}, rgb8, {0, 0, 0}},
@@ -193,7 +277,7 @@ TEST(pixel_convert, refusals_say_why_and_write_nothing) {
       {{GL_RGB8, GL_UNSIGNED_BYTE}, rgba8, 1, "ZURUZ: unknown pixel format ", true},
       {rgba8, {GL_RGBA, 0x1234}, 1, "ZURUZ: Unsupported pixel data type: 0x1234\n", true},
       {rgba8, index8, 1, "ZURUZ: unsupported pixel format ", true},
-      {{GL_RGBA, GL_INT}, rgba8, 1, "ZURUZ: Unsupported source data type: ", false},
+      {{GL_RGBA, GL_2_BYTES}, rgba8, 1, "ZURUZ: Unsupported source data type: ", false},
       {rgba8, {GL_RGBA, GL_DOUBLE}, 1, "ZURUZ: Unsupported target data type: ", false},
       {{GL_COLOR_INDEX, GL_FLOAT}, rgba8, 1, "", false},
   };
