@@ -29,17 +29,15 @@ struct conversion {
   bool generated;
   shader_needs& needs;
   std::string text;
-  std::string code;  // the same without comments, which must not declare anything
+  // The same with its comments blanked, since they must not declare anything. Every edit of the one is made at the
+  // same place in the other, so that a position found in `code` holds in `text`.
+  std::string code;
   int insertion_line = line_after_header;
   int varying_count = 0;
 
   bool occurs(std::string_view name) const { return code.find(name) != not_found; }
 
-  void rename(std::string_view name, std::string_view replacement) {
-    if (!occurs(name)) return;
-    replace_word(text, name, replacement);
-    replace_word(code, name, replacement);
-  }
+  void rename(std::string_view name, std::string_view replacement) { replace_code_word(text, code, name, replacement); }
 
   void rename(std::string_view name) { rename(name, layer_name(name)); }
 

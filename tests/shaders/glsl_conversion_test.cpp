@@ -5,6 +5,7 @@
 #include <random>
 
 #include "hardware_caps.h"
+#include "shaders/glsl_source.h"
 #include "shaders/shader_text.h"
 #include "tests/support/child_process.h"
 
@@ -215,6 +216,31 @@ TEST_F(glsl_conversion, a_vertex_shader_without_a_point_size_takes_the_layers_at
   }
   EXPECT_THAT(fragment("void main() {}"), Not(HasSubstr("PointSize")));
   EXPECT_THAT(vertex(std::string(generated_shader_marker) + "void main() {}"), Not(HasSubstr("PointSize")));
+}
+
+// Whatever the comments say, the code around them converts as it would without them.
+TEST_F(glsl_conversion, comments_change_nothing_around_them) {
+  constexpr const char* sources[] = {
+      "// gl_Color gl_Vertex gl_ModelViewProjectionMatrix\nuniform vec4 tint;\n"
+      "void main() { gl_FrontColor = gl_Color * tint; gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex; }",
+      "uniform /* gl_Color */ vec4 tint; /* gl_TexCoord[2] */\nvoid main() /* gl_Position */ { // gl_Color, gl_Vertex\n"
+      "  gl_FrontColor = gl_Color * tint; gl_TexCoord[1] = gl_MultiTexCoord0; gl_Position = ftransform();\n}\n"
+      "/* after main: gl_Color\n gl_FrontColor */ // gl_Vertex",
+      "/* gl_LightSource[0] gl_FrontMaterial */ uniform mat4 tint;\nstruct S { vec4 a; }; // gl_Fog\nuniform S s;\n"
+      "void main() { gl_FragColor = gl_FrontMaterial.diffuse * gl_LightSource[0].diffuse /* gl_Fog.color */ "
+      "+ s.a * tint[0] + gl_Fog.color * gl_Color; } // gl_Color",
+  };
+  for (const char* source : sources) {
+    for (const bool is_vertex : {true, false}) {
+      const shader_needs other_stage{.vertex_uniforms = {"s", "tint"}, .fragment_uniforms = {"s", "tint"}};
+      shader_needs with_comments = other_stage;
+      shader_needs without_comments = other_stage;
+      EXPECT_EQ(blank_comments(convert_shader(source, is_vertex, with_comments)),
+                convert_shader(blank_comments(source), is_vertex, without_comments))
+          << source;
+      EXPECT_EQ(with_comments, without_comments);
+    }
+  }
 }
 
 TEST_F(glsl_conversion, converted_names_map_back_to_their_builtins) {
