@@ -277,13 +277,16 @@ void unify_shared_uniforms(conversion& shader) {
   set_uniform_precision(shader.text, shader.code, shared, hardware_caps.highp ? "highp" : "mediump");
 }
 
+void define_limit(conversion& shader, std::string_view name, const auto& value) {
+  if (!shader.occurs(name)) return;
+  shader.add_to_header(line_within_header, formatted("#define %0 %1\n", name, value));
+  shader.rename(name);
+}
+
 // Comes last, because the declarations of the other steps name the limits.
 void define_limits(conversion& shader) {
-  for (const builtin_limit& limit : builtin_limits) {
-    if (!shader.occurs(limit.name)) continue;
-    shader.add_to_header(line_within_header, formatted("#define %0 %1\n", limit.name, limit.value));
-    shader.rename(limit.name);
-  }
+  for (const builtin_limit& limit : builtin_limits) define_limit(shader, limit.name, limit.value);
+  for (const device_limit& limit : device_limits) define_limit(shader, limit.name, limit.value);
 }
 
 }  // namespace

@@ -72,5 +72,37 @@ void draw_commented_programs() {
 const bool commented_programs_are_added = add_scenes_in_every_recording_mode(
     {{"comments_that_name_builtins_leave_the_code_as_it_was", draw_commented_programs}});
 
+// Each stage compares the limits that it reads with those that glGetIntegerv answers, and shows each that agrees in
+// a channel of its own: the vertex stage on the left, the fragment stage on the right.
+void draw_limits_in_both_stages() {
+  constexpr const char* compare =
+      "uniform ivec3 limits;\n"
+      "vec4 agreeing() {\n"
+      "  return vec4(gl_MaxVaryingFloats == limits.x ? 1.0 : 0.2,\n"
+      "              gl_MaxVertexUniformComponents == limits.y ? 1.0 : 0.2,\n"
+      "              gl_MaxFragmentUniformComponents == limits.z ? 1.0 : 0.2, 1.0);\n"
+      "}\nuniform bool in_vertex;\n";
+  const std::string vertex =
+      std::string(compare) +
+      "void main() { gl_FrontColor = in_vertex ? agreeing() : vec4(0.5); gl_Position = gl_Vertex; }";
+  const std::string fragment =
+      std::string(compare) + "void main() { gl_FragColor = in_vertex ? gl_Color : agreeing(); }";
+  const GLuint program = make_program(vertex, fragment);
+  report_number(program_value(program, GL_LINK_STATUS));
+  glUseProgram(program);
+  std::array<GLint, 3> limits{};
+  glGetIntegerv(GL_MAX_VARYING_FLOATS, &limits[0]);
+  glGetIntegerv(GL_MAX_VERTEX_UNIFORM_COMPONENTS, &limits[1]);
+  glGetIntegerv(GL_MAX_FRAGMENT_UNIFORM_COMPONENTS, &limits[2]);
+  glUniform3iv(glGetUniformLocation(program, "limits"), 1, limits.data());
+  for (const GLint in_vertex : {1, 0}) {
+    glUniform1i(glGetUniformLocation(program, "in_vertex"), in_vertex);
+    glRectf(in_vertex != 0 ? -0.9F : 0.1F, -0.9F, in_vertex != 0 ? -0.1F : 0.9F, 0.9F);
+  }
+}
+
+const bool limits_are_added = add_scenes_in_every_recording_mode(
+    {{"limits_of_both_stages_are_those_that_gl_answers", draw_limits_in_both_stages}});
+
 }  // namespace
 }  // namespace tarno
