@@ -104,5 +104,16 @@ void draw_limits_in_both_stages() {
 const bool limits_are_added = add_scenes_in_every_recording_mode(
     {{"limits_of_both_stages_are_those_that_gl_answers", draw_limits_in_both_stages}});
 
+// What the layer adds to a vertex shader that writes no point size is not the application's to see.
+SCENE(a_program_lists_only_its_own_uniforms) {
+  const GLuint program = make_program("uniform vec4 shift; void main() { gl_Position = gl_Vertex + shift; }",
+                                      "uniform vec4 tint; void main() { gl_FragColor = tint; }");
+  report_number(program_value(program, GL_ACTIVE_UNIFORMS));
+  report_number(program_value(program, GL_ACTIVE_UNIFORM_MAX_LENGTH));
+  glUseProgram(program);
+  glUniform4f(glGetUniformLocation(program, "tint"), 0.2F, 0.8F, 0.4F, 1);
+  glRectf(-0.5F, -0.5F, 0.5F, 0.5F);
+}
+
 }  // namespace
 }  // namespace tarno
