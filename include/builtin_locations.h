@@ -44,6 +44,7 @@ struct point_locations {
   builtin_uniform size, size_min, size_max, fade_threshold_size;
   builtin_uniform distance_constant_attenuation, distance_linear_attenuation, distance_quadratic_attenuation;
   builtin_uniform derived_size;  // for a vertex shader that doesn't write gl_PointSize
+  builtin_uniform grid;          // where a plain point is placed on the pixel grid
 };
 
 struct fog_locations {

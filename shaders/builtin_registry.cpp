@@ -158,6 +158,9 @@ bool check_others(builtin_locations& builtins, const candidate& offer) {
   } else if (offer.name == derived_point_size_name.substr(builtin_prefix.size())) {
     builtins.point.derived_size = offer.uniform;
     builtins.point_used = true;
+  } else if (offer.name == point_grid_name.substr(builtin_prefix.size())) {
+    builtins.point.grid = offer.uniform;
+    builtins.point_used = true;
   } else if (offer.name.starts_with("Point")) {
     offer.store_member(builtins.point, point_members);
     builtins.point_used = true;

@@ -131,6 +131,18 @@ inline constexpr builtin_limit builtin_limits[] = {{"gl_MaxLights", light_capaci
                                                    {"gl_MaxTextureUnits", texture_unit_capacity},
                                                    {"gl_MaxTextureCoords", texture_unit_capacity}};
 
+struct device_limit {
+  std::string_view name;
+  std::string_view value;
+};
+
+// The device's own limits, which GLES counts in vectors of four, and desktop GL and glGetIntegerv in floats.
+inline constexpr device_limit device_limits[] = {
+    {"gl_MaxVaryingFloats", "(gl_MaxVaryingVectors * 4)"},
+    {"gl_MaxVertexUniformComponents", "(gl_MaxVertexUniformVectors * 4)"},
+    {"gl_MaxFragmentUniformComponents", "(gl_MaxFragmentUniformVectors * 4)"},
+};
+
 inline constexpr std::string_view ftransform_function =
     "\nhighp vec4 ftransform() {\n return gl_ModelViewProjectionMatrix * gl_Vertex;\n}\n";
 

@@ -29,17 +29,15 @@ struct conversion {
   bool generated;
   shader_needs& needs;
   std::string text;
-  std::string code;  // the same without comments, which must not declare anything
+  // The same with its comments blanked, since they must not declare anything. Every edit of the one is made at the
+  // same place in the other, so that a position found in `code` holds in `text`.
+  std::string code;
   int insertion_line = line_after_header;
   int varying_count = 0;
 
   bool occurs(std::string_view name) const { return code.find(name) != not_found; }
 
-  void rename(std::string_view name, std::string_view replacement) {
-    if (!occurs(name)) return;
-    replace_word(text, name, replacement);
-    replace_word(code, name, replacement);
-  }
+  void rename(std::string_view name, std::string_view replacement) { replace_code_word(text, code, name, replacement); }
 
   void rename(std::string_view name) { rename(name, layer_name(name)); }
 
@@ -222,17 +220,12 @@ void convert_texcoord_varyings(conversion& shader) {
   shader.rename(name);
 }
 
-// A definition of main: where its return type starts, and where its statements do.
-struct main_definition {
-  std::size_t start;
-  std::size_t body;
-};
-
-std::vector<main_definition> main_definitions(std::string_view code) {
+// Where the name of each definition of main is.
+std::vector<std::size_t> main_definitions(std::string_view code) {
   constexpr std::string_view blanks = " \t\r\n";
   constexpr std::string_view type = "void";
   const auto is_name_character = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
-  std::vector<main_definition> definitions;
+  std::vector<std::size_t> definitions;
   for (std::size_t at = 1; (at = code.find("main", at)) != not_found; at += 4) {
     const std::size_t type_end = code.find_last_not_of(blanks, at - 1) + 1;
     if (type_end < type.size() || type_end == at || code.substr(type_end - type.size(), type.size()) != type) continue;
@@ -242,26 +235,30 @@ std::vector<main_definition> main_definitions(std::string_view code) {
     next = code.find(')', next);
     if (next == not_found) break;
     next = code.find_first_not_of(blanks, next + 1);
-    if (next != not_found && code[next] == '{') definitions.push_back({type_end - type.size(), next + 1});
+    if (next != not_found && code[next] == '{') definitions.push_back(at);
   }
   return definitions;
 }
 
 // While GL_VERTEX_PROGRAM_POINT_SIZE is off, as it always is here, desktop GL takes the size of a point from
-// glPointSize; GLES leaves it undefined unless the vertex shader writes it. A shader that writes it keeps its own.
-// The statement goes first, so that no return skips it. The uniform comes after the application's own, and neither
-// takes a line of its own, so that locations and line numbers stay as they were.
+// glPointSize, and places a plain point on the pixel grid; GLES leaves the size undefined unless the vertex shader
+// writes it. A shader that writes it keeps its own, and its points stay where it puts them.
+// The application's main becomes a function that a main of the layer's calls between the size and the placing, so
+// that every return leads to both, whatever the shader does with gl_Position on the way. What is added follows the
+// application's text, so that its uniforms come first and its lines keep their numbers.
 void supply_point_size(conversion& shader) {
   if (!shader.is_vertex || shader.generated || shader.occurs("gl_PointSize")) return;
-  const std::vector<main_definition> definitions = main_definitions(shader.code);
-  const std::string declaration = formatted("uniform highp float %0; ", derived_point_size_name);
-  const std::string statement = formatted(" gl_PointSize = %0;", derived_point_size_name);
-  for (auto definition = definitions.rbegin(); definition != definitions.rend(); ++definition) {
-    for (std::string* text : {&shader.text, &shader.code}) {
-      insert_text(*text, definition->body, statement);
-      insert_text(*text, definition->start, declaration);
-    }
+  const std::vector<std::size_t> definitions = main_definitions(shader.code);
+  if (definitions.empty()) return;
+  constexpr std::string_view application_main = "_tarno_main";
+  for (auto name = definitions.rbegin(); name != definitions.rend(); ++name) {
+    for (std::string* text : {&shader.text, &shader.code}) text->replace(*name, 4, application_main);
   }
+  const std::string main =
+      formatted("\nuniform highp float %0;\nuniform highp vec2 %1;\nvoid main() {\ngl_PointSize = %0;\n%2();\n%3}\n",
+                derived_point_size_name, point_grid_name, application_main, point_grid_snap);
+  append_text(shader.text, main);
+  append_text(shader.code, main);
 }
 
 // Desktop GL would let the stages differ, GLES refuses to link them. Each stage's uniforms are in the needs, so that
@@ -279,13 +276,16 @@ void unify_shared_uniforms(conversion& shader) {
   set_uniform_precision(shader.text, shader.code, shared, hardware_caps.highp ? "highp" : "mediump");
 }
 
+void define_limit(conversion& shader, std::string_view name, const auto& value) {
+  if (!shader.occurs(name)) return;
+  shader.add_to_header(line_within_header, formatted("#define %0 %1\n", name, value));
+  shader.rename(name);
+}
+
 // Comes last, because the declarations of the other steps name the limits.
 void define_limits(conversion& shader) {
-  for (const builtin_limit& limit : builtin_limits) {
-    if (!shader.occurs(limit.name)) continue;
-    shader.add_to_header(line_within_header, formatted("#define %0 %1\n", limit.name, limit.value));
-    shader.rename(limit.name);
-  }
+  for (const builtin_limit& limit : builtin_limits) define_limit(shader, limit.name, limit.value);
+  for (const device_limit& limit : device_limits) define_limit(shader, limit.name, limit.value);
 }
 
 }  // namespace

@@ -64,11 +64,12 @@ void repair_uniform(const program_object& program, active_variable& uniform) {
   }
 }
 
-// The cache starts as GLES does, with zeros. The layer's own uniform for the size of points, which stands in for no
-// built-in of GLSL, is kept from the application: it has its place in the cache and among the built-ins, but no entry.
+// The cache starts as GLES does, with zeros. The layer's own uniforms for the size and the place of points, which
+// stand in for no built-in of GLSL, are kept from the application: they have their place in the cache and among the
+// built-ins, but no entry.
 void add_uniform(program_object& program, const active_variable& uniform, GLint location, bool is_array) {
   const std::uint32_t bytes = uniform_type_bytes(uniform.type);
-  if (uniform.name == derived_point_size_name) {
+  if (uniform.name == derived_point_size_name || uniform.name == point_grid_name) {
     const auto offset = static_cast<std::uint32_t>(program.uniform_cache.size());
     program.uniform_cache.resize(offset + bytes);
     builtin_check_uniform(program.builtins, uniform.name, {location, offset, bytes});

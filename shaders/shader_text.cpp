@@ -62,6 +62,26 @@ void replace_word(std::string& text, std::string_view word, std::string_view rep
   text = std::move(result);
 }
 
+void replace_code_word(std::string& text, std::string& code, std::string_view word, std::string_view replacement) {
+  const std::size_t count = count_word(code, word);
+  if (count == 0) return;
+
+  const std::size_t size = code.size() - count * word.size() + count * replacement.size();
+  std::string new_text;
+  std::string new_code;
+  grow_if_needed(new_text, size);
+  grow_if_needed(new_code, size);
+  std::size_t done = 0;
+  for (std::size_t at; (at = find_word(code, word, done)) != not_found; done = at + word.size()) {
+    new_text.append(text, done, at - done).append(replacement);
+    new_code.append(code, done, at - done).append(replacement);
+  }
+  new_text.append(text, done);
+  new_code.append(code, done);
+  text = std::move(new_text);
+  code = std::move(new_code);
+}
+
 std::string fill_pattern(std::string_view pattern, std::initializer_list<std::string> values) {
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {

@@ -24,6 +24,10 @@ std::size_t line_start(std::string_view text, int n);
 std::size_t count_word(std::string_view text, std::string_view word);
 void replace_word(std::string& text, std::string_view word, std::string_view replacement);
 
+// The same in `text` and in `code`, which is `text` with its comments blanked, at the places where `code` has the word:
+// comments keep what they say, and both keep the same positions.
+void replace_code_word(std::string& text, std::string& code, std::string_view word, std::string_view replacement);
+
 std::string fill_pattern(std::string_view pattern, std::initializer_list<std::string> values);
 
 template <class T>

@@ -162,9 +162,18 @@ float derived_point_size(const context_state& state) {
   return std::max(std::ceil(size - 0.5F), 1.0F);
 }
 
-void send_point(program_object& program, const context_state& state) {
+// Points that are neither smooth nor sprites are placed on the pixel grid of the viewport; anything else is drawn where
+// it is. An empty viewport, which shows nothing, counts as a pixel, so that the shader never divides by 0.
+std::array<float, 2> point_grid(const context_state& state, bool points) {
+  if (!points || state.enable_flags.point_sprite || state.enable_flags.point_smooth) return {};
+  return {static_cast<float>(std::max(state.viewport_width, 1)) / 2,
+          static_cast<float>(std::max(state.viewport_height, 1)) / 2};
+}
+
+void send_point(program_object& program, const context_state& state, bool points) {
   const point_locations& to = program.builtins.point;
   send(program, to.derived_size, derived_point_size(state));
+  send(program, to.grid, point_grid(state, points));
   send(program, to.size, state.point_size);
   send(program, to.size_min, state.point_size_min);
   send(program, to.size_max, state.point_size_max);
@@ -210,24 +219,24 @@ void send_texturing(program_object& program) {
   for_each_bit(to.tex_adjust_used, [&](int unit) { send_tex_adjust(program, unit); });
 }
 
-void send_others(program_object& program) {
+void send_others(program_object& program, bool points) {
   const context_state& state = *current_state;
   const builtin_locations& to = program.builtins;
   if (is_used(to.normal_scale)) send(program, to.normal_scale, normal_scale());
   for_each_bit(to.clip_planes_used, [&](int plane) { send(program, to.clip_plane[plane], state.clip_planes[plane]); });
   if (to.fog_used) send_fog(program, state);
-  if (to.point_used) send_point(program, state);
+  if (to.point_used) send_point(program, state, points);
   send(program, to.alpha_ref, state.alpha_ref);
 }
 
 }  // namespace
 
-void upload_builtin_uniforms(program_object& program) {
+void upload_builtin_uniforms(program_object& program, bool points) {
   const builtin_locations& to = program.builtins;
   for_each_bit(to.matrices_used, [&](int matrix) { send_matrix_forms(program, matrix * matrix_form_count); });
   if (to.lighting_used) send_lighting(program);
   if (to.texturing_used) send_texturing(program);
-  if (to.others_used) send_others(program);
+  if (to.others_used) send_others(program, points);
 }
 
 }  // namespace tarno

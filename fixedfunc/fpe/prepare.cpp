@@ -171,7 +171,7 @@ bool fpe_draw_prepare(bool points) {
   program_object* program = program_for_draw(state, points);
   if (program == nullptr || !program->linked) return false;
   use_gles_program(*program);
-  upload_builtin_uniforms(*program);
+  upload_builtin_uniforms(*program, points);
   feed_attributes(state, *program);
   return true;
 }

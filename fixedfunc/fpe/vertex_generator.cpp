@@ -166,6 +166,8 @@ void emit_point_size(vertex_writer& shader) {
   // to its size and the smaller of two as near.
   if (!shader.key.get(key_field::point_sprite) && !shader.key.get(key_field::point_smooth)) {
     shader.emit("gl_PointSize = max(ceil(gl_PointSize - 0.5), 1.);\n");
+    shader.declare("uniform highp vec2 %0;\n", point_grid_name);
+    shader.emit(point_grid_snap);
   }
 }
 

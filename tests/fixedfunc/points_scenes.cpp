@@ -117,6 +117,73 @@ void points_of_a_program() {
   glEnd();
 }
 
+// Desktop GL centres a plain point on the middle of a pixel (odd width) or on a pixel's corner (even width), GLES on
+// the point's position. They differ where the position lies on a pixel's edge or middle, as these do: a row of each
+// band has whole and half pixels, the other steps of 7.7, which come within a few millionths of them. Sprites are
+// drawn where they are, and so are lines and triangles. A smooth point is a disc on desktop GL, which covers the
+// pixels of the layer's square where it is centred on a pixel's middle or corner.
+struct grid_band {
+  float size;
+  GLenum kind = GL_POINTS;  // or GL_POINT_SMOOTH, GL_POINT_SPRITE
+};
+
+void draw_grid_band(const grid_band& band, float base, int width) {
+  const auto x = [](float start, float step, int column) { return start + step * static_cast<float>(column); };
+  glPointSize(band.size);
+  if (band.kind != GL_POINTS) glEnable(band.kind);
+  glColor3f(1, band.size / 6, band.kind == GL_POINTS ? 0.2F : 0.9F);
+  glBegin(GL_POINTS);
+  for (int column = 0; x(4.3F, 7.7F, column) < static_cast<float>(width) - 3; ++column) {
+    if (band.kind == GL_POINT_SMOOTH) {
+      const float middle = std::fmod(band.size, 2.0F) / 2;
+      glVertex2f(x(4 + middle, 7, column), base + middle);
+      glVertex2f(x(6 + middle, 7, column), base + 5 + middle);
+    } else {
+      glVertex2f(x(4.3F, 7.7F, column), base + 0.5F);
+      glVertex2f(x(3, 7.5F, column), base + 5);
+    }
+  }
+  glEnd();
+  if (band.kind != GL_POINTS) glDisable(band.kind);
+}
+
+void draw_grid_bands(std::array<int, 4> viewport, std::initializer_list<grid_band> bands) {
+  const auto [left, bottom, width, height] = viewport;
+  glViewport(left, bottom, width, height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, width, 0, height, -1, 1);
+  float base = 2;
+  for (const grid_band& band : bands) {
+    draw_grid_band(band, base, width);
+    base += 10;
+  }
+}
+
+void draw_points_on_the_grid() {
+  draw_grid_bands({0, 0, scene_size, 62}, {{1.4F}, {2.5F}, {3.6F}, {4.5F}, {3}, {6}});
+  draw_grid_bands({3, 65, 61, 57}, {{1}, {2}, {5}, {4}, {2.5F, GL_POINT_SPRITE}});
+  draw_grid_bands({69, 67, 56, 60}, {{2, GL_POINT_SMOOTH}, {3, GL_POINT_SPRITE}, {3, GL_POINT_SMOOTH}, {1.5F}});
+
+  // The corners of a polygon drawn as points are placed as points are; triangles and lines stay where they are.
+  glPointSize(2);
+  glColor3f(0.3F, 0.6F, 1);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_POINT);
+  glRectf(10.5F, 14.5F, 30, 40);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glColor3f(0.5F, 1, 0.5F);
+  glBegin(GL_TRIANGLES);
+  glVertex2f(35.5F, 3.3F);
+  glVertex2f(50.7F, 12.5F);
+  glVertex2f(38.2F, 25.6F);
+  glEnd();
+  glBegin(GL_LINE_LOOP);
+  glVertex2f(8.3F, 45.5F);
+  glVertex2f(50.5F, 47.7F);
+  glVertex2f(30.4F, 57.1F);
+  glEnd();
+}
+
 const bool added = add_direct_and_listed(
     {{"point_sizes", point_sizes}, {"attenuation_and_limits", attenuation_and_limits}, {"sprites", sprites}});
 const bool rounded_added = add_scenes_in_every_recording_mode({
@@ -127,6 +194,12 @@ const bool rounded_added = add_scenes_in_every_recording_mode({
        draw_point_lattice();
      }},
     {"points_of_a_program", points_of_a_program},
+    {"points_on_the_pixel_grid", draw_points_on_the_grid},
+    {"points_on_the_pixel_grid_under_a_program",
+     [] {
+       use_program_without_point_size();
+       draw_points_on_the_grid();
+     }},
 });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "hardware_caps.h"
+#include "shaders/glsl_source.h"
 #include "shaders/shader_text.h"
 #include "tests/support/child_process.h"
 
@@ -77,12 +78,11 @@ TEST_F(glsl_conversion, a_uniform_of_both_stages_gets_the_fragment_stages_highes
       EXPECT_THAT(fragment(source), EndsWith(formatted(converted, highp ? "highp" : "mediump"))) << source;
       needs = {};
       std::string unchanged = source;
-      if (const std::size_t main = unchanged.find("void main() {"); main != std::string::npos) {
-        unchanged.replace(main, 13,
-                          "uniform highp float _tarno_DerivedPointSize; void main() { "
-                          "gl_PointSize = _tarno_DerivedPointSize;");
+      if (const std::size_t main = unchanged.find("void main("); main != std::string::npos) {
+        unchanged.insert(main + 5, "_tarno_");
       }
-      EXPECT_THAT(vertex(source), EndsWith(unchanged)) << "before the link, which tells the other stage's uniforms";
+      EXPECT_THAT(vertex(source), HasSubstr("int;\n" + unchanged))
+          << "before the link, which tells the other stage's uniforms";
     }
   }
   needs = {};
@@ -189,32 +189,65 @@ TEST_F(glsl_conversion, texture_matrices_reach_to_the_last_named_in_either_stage
   }
 }
 
-// Desktop GL sizes a point by glPointSize unless GL_VERTEX_PROGRAM_POINT_SIZE is on, and here it never is.
-TEST_F(glsl_conversion, a_vertex_shader_without_a_point_size_takes_the_layers_at_the_start_of_main) {
-  constexpr std::string_view declared = "uniform highp float _tarno_DerivedPointSize; ";
-  constexpr std::string_view statement = " gl_PointSize = _tarno_DerivedPointSize;";
+// Desktop GL sizes a point by glPointSize unless GL_VERTEX_PROGRAM_POINT_SIZE is on, and here it never is. The
+// application's main runs within the layer's, after the size and before the point is placed, whatever it returns from.
+TEST_F(glsl_conversion, a_vertex_shader_without_a_point_size_runs_within_a_main_that_sizes_its_points) {
+  constexpr std::string_view vertex_header = "#version 100\nprecision highp float;\nprecision highp int;\n";
+  constexpr std::string_view layers_main =
+      "\nuniform highp float _tarno_DerivedPointSize;\nuniform highp vec2 _tarno_PointGrid;\n"
+      "void main() {\ngl_PointSize = _tarno_DerivedPointSize;\n_tarno_main();\n";
   const struct {
     const char* source;
-    int definitions;
+    const char* renamed;  // or none, when the layer's size is not wanted
   } cases[] = {
-      {"void main() { gl_Position = vec4(0.0); }", 1},
-      {"uniform vec4 u;\nvoid\nmain ( void )\n{\n  if (u.x > 0.0) return;\n  gl_Position = u;\n}", 1},
-      {"#ifdef A\nvoid main() {}\n#else\nvoid main(){}\n#endif\n", 2},
-      {"// void main() {}\nvoid main();\nvoid domain() {}\nvoid main_part() {}\nvoid main() {}", 1},
-      {"void main() { gl_PointSize = 3.0; gl_Position = gl_Vertex; }", 0},
-      {"void main() { gl_Position = vec4(1.0); } /* gl_PointSize */", 1},
-      {"void main", 0},
+      {"void main() { gl_Position = vec4(0.0); }", "void _tarno_main() { gl_Position = vec4(0.0); }"},
+      {"uniform vec4 u;\nvoid\nmain ( void )\n{\n  if (u.x > 0.0) return;\n  gl_Position = u;\n}",
+       "uniform vec4 u;\nvoid\n_tarno_main ( void )\n{\n  if (u.x > 0.0) return;\n  gl_Position = u;\n}"},
+      {"#ifdef A\nvoid main() {}\n#else\nvoid main(){}\n#endif\n",
+       "#ifdef A\nvoid _tarno_main() {}\n#else\nvoid _tarno_main(){}\n#endif\n"},
+      {"// void main() {}\nvoid main();\nvoid domain() {}\nvoid main_part() {}\nvoid main() {}",
+       "// void main() {}\nvoid main();\nvoid domain() {}\nvoid main_part() {}\nvoid _tarno_main() {}"},
+      {"void main() { gl_Position = vec4(1.0); } // gl_PointSize",
+       "void _tarno_main() { gl_Position = vec4(1.0); } // gl_PointSize"},
+      {"void main() { gl_PointSize = 3.0; gl_Position = gl_Vertex; }", nullptr},
+      {"void main", nullptr},
   };
-  for (const auto& [source, definitions] : cases) {
+  for (const auto& [source, renamed] : cases) {
     const std::string converted = vertex(source);
-    EXPECT_EQ(count_occurrences(converted, declared), definitions) << source;
-    EXPECT_EQ(count_occurrences(converted, statement), definitions) << source;
-    if (definitions > 0) {
-      EXPECT_EQ(count_lines(converted), count_lines(source) + 3) << "the header's lines alone";
+    if (renamed == nullptr) {
+      EXPECT_THAT(converted, Not(HasSubstr("_tarno_main"))) << source;
+    } else {
+      EXPECT_THAT(converted, StartsWith(formatted("%0%1%2", vertex_header, renamed, layers_main))) << source;
+      EXPECT_EQ(count_occurrences(converted, "_tarno_main"), count_occurrences(renamed, "_tarno_main") + 1);
     }
   }
   EXPECT_THAT(fragment("void main() {}"), Not(HasSubstr("PointSize")));
   EXPECT_THAT(vertex(std::string(generated_shader_marker) + "void main() {}"), Not(HasSubstr("PointSize")));
+}
+
+// Whatever the comments say, the code around them converts as it would without them.
+TEST_F(glsl_conversion, comments_change_nothing_around_them) {
+  constexpr const char* sources[] = {
+      "// gl_Color gl_Vertex gl_ModelViewProjectionMatrix\nuniform vec4 tint;\n"
+      "void main() { gl_FrontColor = gl_Color * tint; gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex; }",
+      "uniform /* gl_Color */ vec4 tint; /* gl_TexCoord[2] */\nvoid main() /* gl_Position */ { // gl_Color, gl_Vertex\n"
+      "  gl_FrontColor = gl_Color * tint; gl_TexCoord[1] = gl_MultiTexCoord0; gl_Position = ftransform();\n}\n"
+      "/* after main: gl_Color\n gl_FrontColor */ // gl_Vertex",
+      "/* gl_LightSource[0] gl_FrontMaterial */ uniform mat4 tint;\nstruct S { vec4 a; }; // gl_Fog\nuniform S s;\n"
+      "void main() { gl_FragColor = gl_FrontMaterial.diffuse * gl_LightSource[0].diffuse /* gl_Fog.color */ "
+      "+ s.a * tint[0] + gl_Fog.color * gl_Color; } // gl_Color",
+  };
+  for (const char* source : sources) {
+    for (const bool is_vertex : {true, false}) {
+      const shader_needs other_stage{.vertex_uniforms = {"s", "tint"}, .fragment_uniforms = {"s", "tint"}};
+      shader_needs with_comments = other_stage;
+      shader_needs without_comments = other_stage;
+      EXPECT_EQ(blank_comments(convert_shader(source, is_vertex, with_comments)),
+                convert_shader(blank_comments(source), is_vertex, without_comments))
+          << source;
+      EXPECT_EQ(with_comments, without_comments);
+    }
+  }
 }
 
 TEST_F(glsl_conversion, converted_names_map_back_to_their_builtins) {
