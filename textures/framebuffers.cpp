@@ -279,7 +279,9 @@ void fbo_remove_attachment(GLuint framebuffer) { current_state->fbo_attachments.
 
 void fbo_forget_texture(GLuint name) {
   for (auto& [framebuffer, attachment] : current_state->fbo_attachments) {
-    if (framebuffer != current_state->main_fbo && attachment.texture == name) attachment.texture = 0;
+    if (framebuffer == current_state->main_fbo) continue;
+    if (attachment.texture == name) attachment.texture = 0;
+    if (attachment.source == name) attachment.source = 0;
   }
 }
 
@@ -332,6 +334,7 @@ extern "C" void glBindFramebuffer(GLenum target, GLuint framebuffer) {
   state.draw_framebuffer = state.bound_framebuffer = framebuffer;
   if (framebuffer != 0) gles_bind_framebuffer(0);
   fbo_rebind();
+  fbo_follow_level(framebuffer);
   static constinit gles_slot<decltype(glGetError)> gles_get_error{"glGetError"};
   set_error(gles_get_error());
 }
@@ -344,7 +347,9 @@ extern "C" GLboolean glIsFramebuffer(GLuint framebuffer) {
 
 extern "C" GLenum glCheckFramebufferStatus(GLenum target) {
   flush_pending();
-  const GLenum status = forward_to(gles_status, fbo_target_bind(target));
+  const GLenum gles_target = fbo_target_bind(target);
+  if (is_framebuffer_target(target)) fbo_follow_level(framebuffer_of_target(target));
+  const GLenum status = forward_to(gles_status, gles_target);
   fbo_target_restore(target);
   return status;
 }
