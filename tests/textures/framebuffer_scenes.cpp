@@ -873,7 +873,9 @@ const bool attached_levels = add_scenes_drawing_in_every_recording_mode(
 // Each level drawn into through a framebuffer and read back, in one colour, as the layer makes a level above 0 from
 // level 0.
 void draw_into_every_level(recorder record) {
-  for (const GLenum format : attached_formats) {
+  std::vector<GLenum> formats(attached_formats.begin(), attached_formats.end());
+  formats.insert(formats.end(), {GL_ALPHA16, GL_LUMINANCE16_ALPHA16, GL_COMPRESSED_ALPHA});
+  for (const GLenum format : formats) {
     const GLuint texture = make_empty_texture();
     give_levels(format, 0, 4);
     const GLuint framebuffer = make_framebuffer(0);
