@@ -732,7 +732,7 @@ SCENE(textures_in_every_state_attach_as_desktop_gl_has_them) {
   // What is drawn shows only where the framebuffer is complete.
   const GLuint shown = make_empty_texture();
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shown, 0);
-  glClearColor(0, 1, 0, 1);
+  glClearColor(0.8F, 0.5F, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glGetError();
   glBindTexture(GL_TEXTURE_2D, shown);
@@ -836,8 +836,8 @@ void draw_mipmaps_of_attachments(recorder record) {
 const bool attached_mipmaps = add_scenes_drawing_in_every_recording_mode(
     "mipmaps_of_luminance_alpha_and_intensity_attachments_have_their_channels", draw_mipmaps_of_attachments);
 
-constexpr std::array<std::array<GLubyte, 4>, 5> level_colors{
-    {{200, 40, 90, 120}, {30, 220, 60, 200}, {90, 110, 250, 40}, {250, 250, 20, 160}, {10, 130, 140, 250}}};
+constexpr std::array<std::array<GLubyte, 4>, 4> level_colors{
+    {{200, 40, 90, 120}, {30, 220, 60, 200}, {90, 110, 250, 40}, {250, 250, 20, 160}}};
 
 // Attaching a level holds the texture as GLES can draw into it. Every level keeps its image, as it shows in a column of
 // tiles of its own size, and after a part of level 0 has been drawn over.
@@ -845,22 +845,22 @@ void draw_levels_of_attached_textures(recorder record) {
   int column = 0;
   for (const GLenum format : attached_formats) {
     const GLuint texture = make_empty_texture();
-    for (GLint level = 0; level < 5; ++level) give_level(format, level, 16 >> level, &level_colors.at(level));
+    for (GLint level = 0; level < 4; ++level) give_level(format, level, 8 >> level, &level_colors.at(level));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
     const GLuint framebuffer = make_framebuffer(0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 2);
     report_number(glCheckFramebufferStatus(GL_FRAMEBUFFER));
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     record([] {
-      use_pixel_coordinates(16, 16);
+      use_pixel_coordinates(8, 8);
       glColor4f(0.1F, 0.6F, 0.3F, 0.9F);
-      draw_box(0, 0, 4, 16);
+      draw_box(0, 0, 3, 8);
     });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     use_pixel_coordinates();
-    for (int level = 0; level < 5; ++level) {
-      draw_textured_box(texture, column * 14.0F, level * 20.0F, static_cast<float>(16 >> level),
-                        static_cast<float>(16 >> level));
+    for (int level = 0; level < 4; ++level) {
+      const auto side = static_cast<float>(8 >> level);
+      draw_textured_box(texture, column * 14.0F, level * 12.0F, side, side);
     }
     glDeleteFramebuffers(1, &framebuffer);
     ++column;
