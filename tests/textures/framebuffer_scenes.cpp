@@ -681,11 +681,19 @@ void give_levels(GLenum format, GLint first, GLint last, int base_side = 16) {
   for (GLint level = first; level <= last; ++level) give_level(format, level, std::max(base_side >> level, 1));
 }
 
-// The error of attaching, the status, and the error of clearing, which desktop GL refuses where the status isn't
-// complete.
+// The error of attaching, what the attachment is said to be, the status, and the error of clearing, which desktop GL
+// refuses where the status isn't complete.
 void report_attaching(GLuint texture, GLint level) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
   report_number(glGetError());
+  if (texture != 0) {
+    for (const auto& [pname, expected] : {std::pair{GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, static_cast<GLint>(texture)},
+                                          {GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL, level}}) {
+      GLint value = -1;
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, pname, &value);
+      report_number(value == expected);
+    }
+  }
   report_number(glCheckFramebufferStatus(GL_FRAMEBUFFER));
   glClear(GL_COLOR_BUFFER_BIT);
   report_number(glGetError());
