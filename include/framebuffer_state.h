@@ -12,6 +12,10 @@ struct fbo_attachment {
   GLuint texture = 0;  // the application's name; 0 when only the size is known
   int width = 0;
   int height = 0;
+  // The application's texture and level, whatever stands in for them in GLES, and what does.
+  GLuint source = 0;
+  int level = 0;
+  GLuint gles_texture = 0;
 };
 
 // A renderbuffer that has storage.
@@ -37,6 +41,9 @@ struct framebuffer_state {
   GLuint fbo_scratch_texture = 0;
   int fbo_scratch_width = 0;
   int fbo_scratch_height = 0;
+
+  // A texture without an image, attached where desktop GL has an image that it can't draw into, so that GLES agrees.
+  GLuint fbo_empty_texture = 0;
 
   // The offscreen framebuffer that stands for the window; all 0 when there is none.
   GLuint main_fbo = 0;

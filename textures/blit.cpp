@@ -45,12 +45,14 @@ void gles_set_capability(GLenum cap, bool on) {
   (on ? gles_enable : gles_disable)(cap);
 }
 
-// Samples the bound texture with one filter and clamped edges, under which GLES takes any texture as complete.
+// Samples the bound texture with one filter and clamped edges, under which GLES takes any texture as complete. A mipmap
+// filter, which needs all the levels, minifies only.
 class [[nodiscard]] scoped_sampling {
  public:
   explicit scoped_sampling(GLenum filter) {
     static constinit gles_slot<decltype(glGetTexParameteriv)> gles_get{"glGetTexParameteriv"};
-    const std::array<GLenum, 4> wanted{filter, filter, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE};
+    const GLenum magnifying = filter == GL_NEAREST_MIPMAP_NEAREST ? GL_NEAREST : filter;
+    const std::array<GLenum, 4> wanted{filter, magnifying, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE};
     for (std::size_t i = 0; i < names.size(); ++i) {
       gles_get(GL_TEXTURE_2D, names[i], &saved_[i]);
       gles_tex_parameter(GL_TEXTURE_2D, names[i], static_cast<GLint>(wanted[i]));

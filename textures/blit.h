@@ -38,7 +38,8 @@ struct blit_source {
   int tex_width = 0;   // as allocated
   int tex_height = 0;
   blit_rectangle part{};
-  GLenum filter = 0;             // to be used in place of the texture's own filters and wraps; 0 keeps those
+  // To be used in place of the texture's own filters and wraps; 0 keeps those. GL_NEAREST_MIPMAP_NEAREST minifies only.
+  GLenum filter = 0;
   bool default_texture = false;  // texture 0 holds the image of a default texture, rather than no image at all
   const color_mapping* mapping = nullptr;  // on GLES 2.0 only, and in an opaque copy; none draws the texels as they are
 };

@@ -74,9 +74,10 @@ class [[nodiscard]] scoped_gles_framebuffer {
   GLuint name_;
 };
 
+constexpr float side(int pixels) { return static_cast<float>(pixels); }
+
 void draw_whole(GLuint texture, int width, int height, const color_mapping* mapping) {
   const scoped_gles_capability scissor_test(GL_SCISSOR_TEST, gles_is_enabled(GL_SCISSOR_TEST), false);
-  const auto side = [](int pixels) { return static_cast<float>(pixels); };
   blit_texture({texture, width, height, {0, 0, side(width), side(height)}, GL_NEAREST, false, mapping},
                blit_mode::opaque, {0, 0, 1, 1, width, height});
 }
@@ -94,6 +95,14 @@ const color_mapping* sampled_mapping(GLenum base_format) {
 }
 
 bool has_reduced_channels(GLenum base_format) { return sampled_mapping(base_format) != nullptr; }
+
+bool is_held_for_rendering(const texture_object& texture) {
+  return texture.was_attached && slot_of_target(texture.target) != slot_cube_map;
+}
+
+GLenum class_for_rendering(const texture_object& texture, GLenum format_class) {
+  return is_held_for_rendering(texture) && !is_renderable_in_gles(format_class) ? GL_RGBA : format_class;
+}
 
 GLenum attached_color_base(GLuint framebuffer) {
   if (framebuffer == 0) return GL_RGBA;
@@ -162,6 +171,25 @@ void copy_gles_texture(GLuint from, GLuint to, int width, int height, const colo
   const scoped_gles_framebuffer framebuffer;
   gles_attach_color_texture(to);
   draw_whole(from, width, height, mapping);
+}
+
+// The whole texture shrinks to the level's size, so that GLES samples that level.
+void copy_gles_texture_level(GLuint from, int width, int height, int level, GLuint to) {
+  if (level == 0) return copy_gles_texture(from, to, width, height);
+  const int level_width = std::max(width >> level, 1);
+  const int level_height = std::max(height >> level, 1);
+  const scoped_gles_framebuffer framebuffer;
+  gles_attach_color_texture(to);
+  const scoped_gles_capability scissor_test(GL_SCISSOR_TEST, gles_is_enabled(GL_SCISSOR_TEST), false);
+  blit_texture({from, width, height, {0, 0, side(width), side(height)}, GL_NEAREST_MIPMAP_NEAREST}, blit_mode::opaque,
+               {0, 0, side(level_width) / side(width), side(level_height) / side(height), level_width, level_height});
+}
+
+void copy_into_bound_level(GLuint from, int level, int width, int height) {
+  static constinit gles_slot<decltype(glCopyTexImage2D)> gles_copy{"glCopyTexImage2D"};
+  const scoped_gles_framebuffer framebuffer;
+  gles_attach_color_texture(from);
+  gles_copy(GL_TEXTURE_2D, level, GL_RGBA, 0, 0, width, height, 0);
 }
 
 }  // namespace tarno

@@ -18,9 +18,13 @@
 namespace tarno {
 namespace {
 
+// That of a texture of GLES's largest size.
+int largest_level() {
+  return std::bit_width(static_cast<unsigned>(std::max(gles_integer(GL_MAX_TEXTURE_SIZE), 1))) - 1;
+}
+
 // Level 0 gets the size that the application gave it, in an allocation of this one. All contents are lost.
-void reallocate(texture_object& texture, level_size allocated) {
-  const level_size given = *given_size_of(texture, 0);
+void reallocate(texture_object& texture, level_size given, level_size allocated) {
   const bool was_limited = has_limited_size(texture);
   texture.shrink = 0;
   texture.levels = {};
@@ -37,28 +41,80 @@ void adapt_for_rendering(texture_object& texture) {
   const bool shrunk = texture.shrink != 0;
   if (shrunk || (texture.npot_adjust && hardware_caps.npot == npot_limited && !configuration.pot_framebuffer)) {
     std::printf("ZURUZ: %s texture for FBO\n", shrunk ? "unshrinking shrinked" : "going back to npot size pot'ed");
-    reallocate(texture, {allocated_side(given->width), allocated_side(given->height)});
+    reallocate(texture, *given, {allocated_side(given->width), allocated_side(given->height)});
   }
   const level_size rounded{npot(texture.nwidth), npot(texture.nheight)};
   if (configuration.pot_framebuffer && rounded != level_size{texture.nwidth, texture.nheight}) {
     std::puts("ZURUZ: Resize to POT dimension texture for FBO");
-    reallocate(texture, rounded);
+    reallocate(texture, *given, rounded);
   }
 }
 
-// GLES renders into no luminance or alpha texture, so such a texture is held as RGBA from now on, with its image.
+bool holds_in_gles(const texture_object& texture, int level) { return (texture.levels[level].filled_faces & 1U) != 0; }
+
+// GLES renders into no luminance or alpha texture, so such a texture is held as RGBA from now on, with the images of
+// all its levels. They are drawn into textures of their own while GLES still has them all in one format, and come back
+// from there. GLES can't sample a texture without level 0: such a one keeps only the sizes of its levels.
 void hold_for_rendering(texture_object& texture) {
-  const bool renderable =
-      texture.format != GL_LUMINANCE && texture.format != GL_ALPHA && texture.format != GL_LUMINANCE_ALPHA;
-  if (renderable || !has_reduced_channels(base_format_of(texture.given_format))) return;
-  const level_size allocated{texture.nwidth, texture.nheight};
-  const GLuint copy = create_rgba_texture(allocated.width, allocated.height);
-  copy_gles_texture(texture.gles_name, copy, allocated.width, allocated.height);  // sampled as RGBA already
+  if (!is_held_for_rendering(texture)) return;
+  std::vector<int> levels;
+  for (int level = 0; level < texture_level_capacity; ++level) {
+    if (holds_in_gles(texture, level) && !is_renderable_in_gles(texture.levels[level].format)) levels.push_back(level);
+  }
+  if (is_renderable_in_gles(texture.format) && levels.empty()) return;
   texture.format = GL_RGBA;
   texture.type = GL_UNSIGNED_BYTE;
-  reallocate(texture, allocated);
-  copy_gles_texture(copy, texture.gles_name, allocated.width, allocated.height);
-  delete_gles_texture(copy);
+
+  const bool can_sample = holds_in_gles(texture, 0);
+  const level_size allocated{texture.levels[0].nwidth, texture.levels[0].nheight};
+  std::vector<GLuint> copies;
+  for (const int level : levels) {
+    const texture_level& record = texture.levels[level];
+    copies.push_back(create_rgba_texture(record.nwidth, record.nheight));
+    if (can_sample) copy_gles_texture_level(texture.gles_name, allocated.width, allocated.height, level, copies.back());
+  }
+  const scoped_gles_texture bound(texture.gles_name);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const int level = levels[i];
+    const texture_level record = texture.levels[level];
+    copy_into_bound_level(copies[i], level, record.nwidth, record.nheight);
+    delete_gles_texture(copies[i]);
+    const image_view held{nullptr, texture.width, texture.height, rgba8};
+    record_level({texture, GL_TEXTURE_2D},
+                 {level, {record.width, record.height}, {record.nwidth, record.nheight}, held},
+                 (record.given_faces & 1U) != 0);
+  }
+}
+
+// Desktop GL's levels: those that the application gave, and those that the texture generates itself.
+bool has_level(const texture_object& texture, int level) {
+  if (level < 0 || level >= texture_level_capacity) return false;
+  const texture_level& record = texture.levels[level];
+  const bool generated =
+      texture.mipmap_auto && level > std::max(texture.base_level, 0) && holds_in_gles(texture, level);
+  return (record.given_faces & 1U) != 0 || generated;
+}
+
+// From the base level to the smallest one, or to the maximum level, each has the size that the base leads to.
+bool is_mipmap_complete(const texture_object& texture) {
+  const int base = std::max(texture.base_level, 0);
+  if (!has_level(texture, base) || (texture.max_level >= 0 && texture.max_level < base)) return false;
+  const level_size size{texture.levels[base].width, texture.levels[base].height};
+  const int smallest = base + std::bit_width(static_cast<unsigned>(std::max(size.width, size.height))) - 1;
+  const int last = texture.max_level >= 0 ? std::min(smallest, texture.max_level) : smallest;
+  for (int level = base + 1; level <= last; ++level) {
+    const texture_level& record = texture.levels[level];
+    if (!has_level(texture, level) || level_size{record.width, record.height} != size.halved(level - base)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Desktop GL draws into a level that the texture has, and into one above the base only while it has all its levels.
+bool can_draw_into(const texture_object& texture, int level) {
+  const bool has_image = has_level(texture, level) && texture.levels[level].width > 0;
+  return has_image && (level <= std::max(texture.base_level, 0) || is_mipmap_complete(texture));
 }
 
 // What a name and a level come to in GLES.
@@ -69,6 +125,12 @@ struct attached_image {
   std::optional<fbo_attachment> record{};
 };
 
+attached_image level_zero_of(const texture_object& texture) {
+  return {texture.gles_name, texture.nwidth, texture.nheight,
+          fbo_attachment{texture.name, texture.width, texture.height}};
+}
+
+// Made ready to be drawn into, which it stays.
 attached_image level_zero_of(GLuint name) {
   if (name == 0) return {};
   const auto found = current_state->texture_map.find(name);
@@ -81,7 +143,7 @@ attached_image level_zero_of(GLuint name) {
   texture.copy = std::vector<GLubyte>{};
   adapt_for_rendering(texture);
   hold_for_rendering(texture);
-  return {texture.gles_name, texture.nwidth, texture.nheight, fbo_attachment{name, texture.width, texture.height}};
+  return level_zero_of(texture);
 }
 
 attached_image scratch_level_of(const attached_image& base, int level) {
@@ -99,6 +161,29 @@ attached_image scratch_level_of(const attached_image& base, int level) {
   return {state.fbo_scratch_texture, width, height, fbo_attachment{0, width, height}};
 }
 
+attached_image empty_stand_in() {
+  GLuint& texture = current_state->fbo_empty_texture;
+  if (texture == 0) {
+    texture = generate_gles_texture();
+    const scoped_gles_texture made(texture);  // a name becomes a texture when it is first bound
+  }
+  return {texture, 0, 0, fbo_attachment{}};
+}
+
+// GLES attaches only level 0 of a texture: the scratch texture stands in for a level above it, and a texture without
+// an image where desktop GL can't draw into the level. A texture without level 0 is that, and takes its image when it
+// comes.
+attached_image image_of(const texture_object& texture, const attached_image& base, int level) {
+  const bool drawable = can_draw_into(texture, level);
+  attached_image image = level == 0 && (drawable || !holds_in_gles(texture, 0)) ? base
+                         : drawable                                             ? scratch_level_of(base, level)
+                                                                                : empty_stand_in();
+  image.record->source = texture.name;
+  image.record->level = level;
+  image.record->gles_texture = image.gles_name;
+  return image;
+}
+
 // GLES has no depth textures: a renderbuffer of the same size takes the depths.
 void attach_depth_stand_in(GLuint framebuffer, const attached_image& image) {
   const GLuint stand_in = image.gles_name == 0
@@ -109,6 +194,19 @@ void attach_depth_stand_in(GLuint framebuffer, const attached_image& image) {
   gles_attach_renderbuffer(GL_DEPTH_ATTACHMENT, stand_in);
   fbo_delete_depth_stand_in(framebuffer);
   if (stand_in != 0) current_state->depth_stand_ins[framebuffer] = stand_in;
+}
+
+// GLES makes every level from level 0. Desktop GL makes those above the base, which the texture has from now on.
+void record_generated_levels(texture_object& texture) {
+  if (!holds_in_gles(texture, 0) || has_limited_size(texture)) return;
+  const texture_level base = texture.levels[0];
+  const level_size given{base.width, base.height};
+  const level_size allocated{base.nwidth, base.nheight};
+  const image_view size{nullptr, 0, 0, {base.format, base.type}};
+  for (int level = 1; level < texture_level_capacity && allocated.halved(level - 1) != level_size{1, 1}; ++level) {
+    if (level <= texture.base_level) continue;
+    record_level({texture, GL_TEXTURE_2D}, {level, given.halved(level), allocated.halved(level), size}, true);
+  }
 }
 
 void attach_image(GLuint framebuffer, GLenum attachment, const attached_image& image) {
@@ -123,6 +221,19 @@ void attach_image(GLuint framebuffer, GLenum attachment, const attached_image& i
 }
 
 }  // namespace
+
+void fbo_follow_level(GLuint framebuffer) {
+  const std::optional<fbo_attachment> record = fbo_find_attachment(framebuffer);
+  if (framebuffer == 0 || !record || record->source == 0) return;
+  const auto found = current_state->texture_map.find(record->source);
+  if (found == current_state->texture_map.end()) return;
+  const texture_object& texture = found->second;
+  const attached_image image = image_of(texture, level_zero_of(texture), record->level);
+  if (image.gles_name == record->gles_texture) return;
+  gles_attach_color_texture(image.gles_name);
+  fbo_set_attachment(framebuffer, *image.record);
+}
+
 }  // namespace tarno
 
 using namespace tarno;
@@ -133,7 +244,7 @@ extern "C" void glFramebufferTexture2D(GLenum target, GLenum attachment, GLenum 
   const bool further_color = attachment >= GL_COLOR_ATTACHMENT1 && attachment <= GL_COLOR_ATTACHMENT9;
   if (further_color || !is_framebuffer_target(target)) return set_error(GL_INVALID_ENUM);
   if (texture == 0) level = 0;
-  if (level < 0) return set_error(GL_INVALID_VALUE);
+  if (level < 0 || level > largest_level()) return set_error(GL_INVALID_VALUE);
 
   if (attachment == GL_COLOR_ATTACHMENT0) settle_drawn_channels(framebuffer_of_target(target));
   const attached_image base = level_zero_of(texture);
@@ -142,7 +253,9 @@ extern "C" void glFramebufferTexture2D(GLenum target, GLenum attachment, GLenum 
   if (attachment == GL_DEPTH_ATTACHMENT) {
     attach_depth_stand_in(framebuffer_of_target(target), base);
   } else {
-    attach_image(framebuffer_of_target(target), attachment, level == 0 ? base : scratch_level_of(base, level));
+    const auto found = current_state->texture_map.find(texture);
+    const bool known = texture != 0 && found != current_state->texture_map.end();
+    attach_image(framebuffer_of_target(target), attachment, known ? image_of(found->second, base, level) : base);
   }
   fbo_target_restore(target);
 }
@@ -175,9 +288,9 @@ GLenum check_layer(GLenum attachment, GLuint texture, GLint level, GLint layer) 
   if (!takes_a_layer(attachment)) return GL_INVALID_ENUM;
   const auto found = current_state->texture_map.find(texture);
   if (found == current_state->texture_map.end() || found->second.target != GL_TEXTURE_3D) return GL_INVALID_OPERATION;
-  const GLint side = gles_integer(GL_MAX_TEXTURE_SIZE);
-  const auto levels = static_cast<GLint>(std::bit_width(static_cast<unsigned>(std::max(side, 1))));
-  if (layer < 0 || layer >= side || level < 0 || level >= levels) return GL_INVALID_VALUE;
+  if (layer < 0 || layer >= gles_integer(GL_MAX_TEXTURE_SIZE) || level < 0 || level > largest_level()) {
+    return GL_INVALID_VALUE;
+  }
   return GL_NO_ERROR;
 }
 
@@ -209,7 +322,14 @@ extern "C" void glGenerateMipmap(GLenum target) {
   flush_drawing();
   hand_error_to_gles();
   if (configuration.mipmap == mipmap_ignored) return;
+  texture_object* texture = find_bound_texture(target);
+  const GLuint framebuffer = current_state->draw_framebuffer;
+  const std::optional<fbo_attachment> drawn = fbo_find_attachment(framebuffer);
+  if (texture != nullptr && texture->name != 0 && drawn && drawn->texture == texture->name) {
+    settle_drawn_channels(framebuffer);  // the levels have the texture's own channels
+  }
   static constinit gles_slot<decltype(glGenerateMipmap)> gles{"glGenerateMipmap", silent};
   realize_bound_texture(current_state->active_texture, target);
   gles(gles_target_of(target));
+  if (texture != nullptr && is_flat_target(target)) record_generated_levels(*texture);
 }

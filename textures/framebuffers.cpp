@@ -116,14 +116,18 @@ std::optional<GLenum> gles_attachment_of(GLenum attachment) {
   return GL_DEPTH_ATTACHMENT;
 }
 
-// GLES knows a colour texture by its own name, which need not be the application's.
-GLuint application_name_of(GLuint framebuffer, GLenum attachment, GLuint gles_name) {
+// GLES knows a colour texture by its own name, which need not be the application's, and at level 0, where a texture of
+// the layer's may stand in for the application's level.
+void answer_as_application(GLuint framebuffer, GLenum attachment, GLenum pname, GLint& answer) {
   if (attachment != GL_COLOR_ATTACHMENT0 ||
       gles_attachment_value(attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) != GL_TEXTURE) {
-    return gles_name;
+    return;
   }
   const std::optional<fbo_attachment> record = fbo_find_attachment(framebuffer);
-  return record && record->texture != 0 ? record->texture : gles_name;
+  if (!record) return;
+  const GLuint name = record->source != 0 ? record->source : record->texture;
+  if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME && name != 0) answer = static_cast<GLint>(name);
+  if (pname == GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL && record->source != 0) answer = record->level;
 }
 
 // The components of an attached image, by the attachment parameter: red, green, blue, alpha, depth, stencil.
@@ -221,9 +225,7 @@ void query_object_attachment(GLuint framebuffer, GLenum attachment, GLenum pname
 
   if (is_gles2_attachment_parameter(pname)) {
     forward_to(gles_attachment_parameter, GL_FRAMEBUFFER, *gles_attachment, pname, params);
-    if (pname == GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME && params != nullptr) {
-      *params = static_cast<GLint>(application_name_of(framebuffer, *gles_attachment, static_cast<GLuint>(*params)));
-    }
+    if (params != nullptr) answer_as_application(framebuffer, *gles_attachment, pname, *params);
   } else if (const std::optional<GLint> answer = describe_attached_image(framebuffer, *gles_attachment, pname)) {
     set_error(GL_NO_ERROR);
     if (params != nullptr) *params = *answer;
@@ -279,7 +281,9 @@ void fbo_remove_attachment(GLuint framebuffer) { current_state->fbo_attachments.
 
 void fbo_forget_texture(GLuint name) {
   for (auto& [framebuffer, attachment] : current_state->fbo_attachments) {
-    if (framebuffer != current_state->main_fbo && attachment.texture == name) attachment.texture = 0;
+    if (framebuffer == current_state->main_fbo) continue;
+    if (attachment.texture == name) attachment.texture = 0;
+    if (attachment.source == name) attachment.source = 0;
   }
 }
 
@@ -332,6 +336,7 @@ extern "C" void glBindFramebuffer(GLenum target, GLuint framebuffer) {
   state.draw_framebuffer = state.bound_framebuffer = framebuffer;
   if (framebuffer != 0) gles_bind_framebuffer(0);
   fbo_rebind();
+  fbo_follow_level(framebuffer);
   static constinit gles_slot<decltype(glGetError)> gles_get_error{"glGetError"};
   set_error(gles_get_error());
 }
@@ -344,7 +349,9 @@ extern "C" GLboolean glIsFramebuffer(GLuint framebuffer) {
 
 extern "C" GLenum glCheckFramebufferStatus(GLenum target) {
   flush_pending();
-  const GLenum status = forward_to(gles_status, fbo_target_bind(target));
+  const GLenum gles_target = fbo_target_bind(target);
+  if (is_framebuffer_target(target)) fbo_follow_level(framebuffer_of_target(target));
+  const GLenum status = forward_to(gles_status, gles_target);
   fbo_target_restore(target);
   return status;
 }

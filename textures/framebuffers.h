@@ -41,6 +41,11 @@ void fbo_remove_attachment(GLuint framebuffer);
 // For a name that is being deleted. The framebuffers that have its image attached still know the size.
 void fbo_forget_texture(GLuint name);
 
+// Desktop GL finds anew at each use whether it can draw into the level of a texture that is attached, which the
+// texture's levels may have changed since. GLES, which has the framebuffer bound, gets what stands in for the level
+// now. The error state is left as it is.
+void fbo_follow_level(GLuint framebuffer);
+
 // Deletes the renderbuffer that was attached for a depth texture, if the framebuffer has one.
 void fbo_delete_depth_stand_in(GLuint framebuffer);
 

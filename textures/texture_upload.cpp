@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "textures/framebuffer_channels.h"
+#include "textures/framebuffers.h"
 #include "textures/gles_texture.h"
 #include "textures/rescale.h"
 #include "textures/texture_dump.h"
@@ -186,7 +188,8 @@ bool tex_image(GLenum target, int level, GLenum internal_format, const image_vie
   const int shrink = in_chain ? texture.shrink : shrink_level(configuration.shrink, given.width, given.height, level);
   if (is_empty(source) || drops_level(texture, level, given) || shrinks_away(given, shrink)) return false;
 
-  const gles_internal_format internal = internal_format_to_gles(internal_format, source.encoding);
+  gles_internal_format internal = internal_format_to_gles(internal_format, source.encoding);
+  internal.format_class = class_for_rendering(texture, internal.format_class);
   const upload_encodings encodings = upload_encodings_of(source, internal_format, internal);
   working_image pixels{source};
   if (!swizzle_texture(pixels, encodings)) return false;
@@ -208,6 +211,7 @@ bool tex_image(GLenum target, int level, GLenum internal_format, const image_vie
   realize_bound_texture(current_state->active_texture, target);
   hand_error_to_gles();
   store_with_mipmaps(face, {level, given, allocated, pixels.view});
+  if (texture.was_attached) fbo_follow_level(current_state->draw_framebuffer);
   return true;
 }
 

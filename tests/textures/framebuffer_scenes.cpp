@@ -1,4 +1,6 @@
+#include <functional>
 #include <span>
+#include <string>
 
 #include "tests/shaders/test_programs.h"
 #include "tests/support/scene.h"
@@ -625,3 +627,287 @@ SCENE(luminance_alpha_and_intensity_renderbuffers_read_back_as_such) {
     ++tile;
   }
 }
+
+namespace {
+
+// Framebuffer calls are not compiled into display lists, so only what is drawn into a framebuffer can be: each of these
+// scenes draws that directly, in batch mode, and from a list.
+using drawing = std::function<void()>;
+using recorder = void (*)(const drawing&);
+
+bool add_scenes_drawing_in_every_recording_mode(const std::string& name, void (*draw)(recorder)) {
+  const recorder directly = [](const drawing& part) { part(); };
+  const recorder in_batch_mode = [](const drawing& part) {
+    glHint(GL_BATCH_HINT_TARNO, GL_TRUE);
+    glGetError();  // desktop GL has no such hint
+    part();
+    glHint(GL_BATCH_HINT_TARNO, GL_FALSE);
+    glGetError();
+  };
+  const recorder from_a_list = [](const drawing& part) {
+    glNewList(1, GL_COMPILE);
+    part();
+    glEndList();
+    glCallList(1);
+  };
+  return add_scenes({{name, [draw, directly] { draw(directly); }},
+                     {name + "_in_batch_mode", [draw, in_batch_mode] { draw(in_batch_mode); }},
+                     {name + "_from_a_list", [draw, from_a_list] { draw(from_a_list); }}});
+}
+
+constexpr std::array<GLenum, 6> base_formats{GL_LUMINANCE, GL_ALPHA, GL_LUMINANCE_ALPHA, GL_INTENSITY, GL_RGB, GL_RGBA};
+
+// Left bound, with nearest filtering and no image.
+GLuint make_empty_texture() {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return texture;
+}
+
+// Square levels of the bound texture, of one colour each unless there are no pixels.
+void give_level(GLenum format, GLint level, int side, const std::array<GLubyte, 4>* color = nullptr) {
+  std::vector<GLubyte> pixels;
+  if (color != nullptr) {
+    for (int i = 0; i < side * side; ++i) pixels.insert(pixels.end(), color->begin(), color->end());
+  }
+  glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.empty() ? nullptr : pixels.data());
+}
+
+void give_levels(GLenum format, GLint first, GLint last, int base_side = 16) {
+  for (GLint level = first; level <= last; ++level) give_level(format, level, std::max(base_side >> level, 1));
+}
+
+// The error of attaching, what the attachment is said to be, the status, and the error of clearing, which desktop GL
+// refuses where the status isn't complete.
+void report_attaching(GLuint texture, GLint level) {
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+  report_number(glGetError());
+  if (texture != 0) {
+    for (const auto& [pname, expected] : {std::pair{GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, static_cast<GLint>(texture)},
+                                          {GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL, level}}) {
+      GLint value = -1;
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, pname, &value);
+      report_number(value == expected);
+    }
+  }
+  report_number(glCheckFramebufferStatus(GL_FRAMEBUFFER));
+  glClear(GL_COLOR_BUFFER_BIT);
+  report_number(glGetError());
+}
+
+}  // namespace
+
+SCENE(textures_in_every_state_attach_as_desktop_gl_has_them) {
+  const GLuint framebuffer = make_framebuffer(0);
+  for (const GLenum format : base_formats) {
+    report_attaching(make_empty_texture(), 0);
+
+    // Without level 0, and then with one that has no level 1 in its chain.
+    const GLuint from_level_one = make_empty_texture();
+    give_level(format, 1, 8);
+    report_attaching(from_level_one, 0);
+    report_attaching(from_level_one, 1);
+    give_level(format, 0, 32);
+    report_attaching(from_level_one, 1);
+    report_attaching(from_level_one, 0);
+
+    // A level attached before it is there, then the others that make the chain complete, and levels past its end.
+    const GLuint chain = make_empty_texture();
+    give_level(format, 0, 16);
+    report_attaching(chain, 2);
+    give_levels(format, 1, 4);
+    report_number(glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    for (const GLint level : {4, 5, 14, 15, 2}) report_attaching(chain, level);
+
+    // Below the base level the layer fills in levels that the application didn't give.
+    const GLuint based = make_empty_texture();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 2);
+    give_level(format, 2, 4);
+    report_attaching(based, 0);
+    report_attaching(based, 2);
+
+    const GLuint generated = make_empty_texture();
+    give_level(format, 0, 16);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    report_attaching(generated, 3);
+  }
+  report_attaching(0, 0);
+
+  // What is drawn shows only where the framebuffer is complete.
+  const GLuint shown = make_empty_texture();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shown, 0);
+  glClearColor(0.8F, 0.5F, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glGetError();
+  glBindTexture(GL_TEXTURE_2D, shown);
+  give_level(GL_LUMINANCE, 0, 16);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &framebuffer);
+  use_pixel_coordinates();
+  draw_textured_box(shown, 8, 8, 64, 64);
+}
+
+namespace {
+
+constexpr std::array<GLenum, 9> attached_formats{
+    GL_LUMINANCE,       GL_LUMINANCE8,        GL_ALPHA, GL_ALPHA8, GL_INTENSITY,
+    GL_LUMINANCE_ALPHA, GL_LUMINANCE8_ALPHA8, GL_RGB,   GL_RGBA};
+
+void show_in_tile(GLuint texture, int tile) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  use_pixel_coordinates();
+  const int column = tile % 8;
+  const int row = tile / 8;
+  draw_textured_box(texture, static_cast<float>(column * 16), static_cast<float>(row * 16), 16, 16);
+}
+
+// A cleared strip and a box over an image of noise, in a 16 x 16 framebuffer.
+void draw_over_noise(GLuint texture, GLenum format) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               noise(16 * 16 * 4).data());
+  use_pixel_coordinates(16, 16);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 6, 16);
+  glClearColor(1, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  glColor4f(0.75F, 0.5F, 0.25F, 0.2F);
+  draw_box(4, 8, 12, 4);
+}
+
+// Images given to a texture while it is attached, whether it had one before or not, and to one that has been drawn into
+// and detached, before it is attached again. The framebuffer stays complete and takes what is drawn.
+void draw_into_new_images(recorder record) {
+  enum class order { attached_first, attached_and_drawn, drawn_and_detached };
+  int tile = 0;
+  for (const GLenum format : attached_formats) {
+    for (const order when : {order::attached_first, order::attached_and_drawn, order::drawn_and_detached}) {
+      const GLuint texture = make_empty_texture();
+      const GLuint framebuffer = make_framebuffer(texture);
+      if (when != order::attached_first) record([&] { draw_over_noise(texture, format); });
+      if (when == order::drawn_and_detached) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        give_level(format, 0, 16);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+      }
+      record([&] { draw_over_noise(texture, format); });
+      report_number(glCheckFramebufferStatus(GL_FRAMEBUFFER));
+      for (const auto& [x, y] : {std::pair{2, 2}, {10, 9}, {12, 2}}) report_color_at(x, y);
+      show_in_tile(texture, tile++);
+      glDeleteFramebuffers(1, &framebuffer);
+    }
+  }
+}
+
+const bool new_images = add_scenes_drawing_in_every_recording_mode(
+    "luminance_alpha_and_intensity_attachments_take_new_images", draw_into_new_images);
+
+// Mipmaps made from what was drawn, while the texture is still attached for drawing and after. Each level shows in a
+// column of tiles of its own size.
+void draw_mipmaps_of_attachments(recorder record) {
+  int column = 0;
+  for (const GLenum format : base_formats) {
+    for (const bool while_bound : {true, false}) {
+      const GLuint texture = make_empty_texture();
+      give_level(format, 0, 8);
+      const GLuint framebuffer = make_framebuffer(texture);
+      record([] {
+        use_pixel_coordinates(8, 8);
+        glClearColor(0.2F, 0.4F, 0.6F, 0.8F);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColor4f(0.9F, 0.3F, 0.1F, 0.5F);
+        draw_box(0, 0, 4, 8);
+      });
+      if (while_bound) glGenerateMipmap(GL_TEXTURE_2D);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glBindTexture(GL_TEXTURE_2D, texture);
+      if (!while_bound) glGenerateMipmap(GL_TEXTURE_2D);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+      use_pixel_coordinates();
+      for (int level = 0; level < 4; ++level) {
+        const auto side = static_cast<float>(8 >> level);
+        draw_textured_box(texture, column * 10.0F, level * 12.0F, side, side);
+      }
+      glDeleteFramebuffers(1, &framebuffer);
+      ++column;
+    }
+  }
+}
+
+const bool attached_mipmaps = add_scenes_drawing_in_every_recording_mode(
+    "mipmaps_of_luminance_alpha_and_intensity_attachments_have_their_channels", draw_mipmaps_of_attachments);
+
+constexpr std::array<std::array<GLubyte, 4>, 4> level_colors{
+    {{200, 40, 90, 120}, {30, 220, 60, 200}, {90, 110, 250, 40}, {250, 250, 20, 160}}};
+
+// Attaching a level holds the texture as GLES can draw into it. Every level keeps its image, as it shows in a column of
+// tiles of its own size, and after a part of level 0 has been drawn over.
+void draw_levels_of_attached_textures(recorder record) {
+  int column = 0;
+  for (const GLenum format : attached_formats) {
+    const GLuint texture = make_empty_texture();
+    for (GLint level = 0; level < 4; ++level) give_level(format, level, 8 >> level, &level_colors.at(level));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    const GLuint framebuffer = make_framebuffer(0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 2);
+    report_number(glCheckFramebufferStatus(GL_FRAMEBUFFER));
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    record([] {
+      use_pixel_coordinates(8, 8);
+      glColor4f(0.1F, 0.6F, 0.3F, 0.9F);
+      draw_box(0, 0, 3, 8);
+    });
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    use_pixel_coordinates();
+    for (int level = 0; level < 4; ++level) {
+      const auto side = static_cast<float>(8 >> level);
+      draw_textured_box(texture, column * 14.0F, level * 12.0F, side, side);
+    }
+    glDeleteFramebuffers(1, &framebuffer);
+    ++column;
+  }
+}
+
+const bool attached_levels = add_scenes_drawing_in_every_recording_mode(
+    "luminance_alpha_and_intensity_textures_keep_their_levels_when_attached", draw_levels_of_attached_textures);
+
+// Each level drawn into through a framebuffer and read back, in one colour, as the layer makes a level above 0 from
+// level 0.
+void draw_into_every_level(recorder record) {
+  std::vector<GLenum> formats(attached_formats.begin(), attached_formats.end());
+  formats.insert(formats.end(), {GL_ALPHA16, GL_LUMINANCE16_ALPHA16, GL_COMPRESSED_ALPHA});
+  for (const GLenum format : formats) {
+    const GLuint texture = make_empty_texture();
+    give_levels(format, 0, 4);
+    const GLuint framebuffer = make_framebuffer(0);
+    for (GLint level = 0; level < 5; ++level) {
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+      record([level] {
+        glViewport(0, 0, 16 >> level, 16 >> level);
+        glClearColor(0.69F, 0.2F, 0.2F, 0.24F);
+        glClear(GL_COLOR_BUFFER_BIT);
+      });
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (GLint level = 0; level < 5; ++level) {
+      std::vector<GLfloat> image(16 * 16 * 4, 7);
+      glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_FLOAT, image.data());
+      report_numbers(std::span(image).first(4), 1.5 / 255);
+    }
+  }
+  glViewport(0, 0, scene_size, scene_size);
+}
+
+const bool every_level =
+    add_scenes_drawing_in_every_recording_mode("every_level_of_an_attached_texture_reads_back", draw_into_every_level);
+
+}  // namespace

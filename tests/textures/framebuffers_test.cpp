@@ -109,18 +109,25 @@ TEST(framebuffers, an_attached_texture_gets_back_the_size_that_it_was_given) {
 }
 
 TEST(framebuffers, other_levels_get_a_scratch_texture_and_other_colors_an_error) {
+  gles_handlers().glGetIntegerv = [answer = gles_handlers().glGetIntegerv](GLenum pname, GLint* value) {
+    answer(pname, value);
+    if (pname == GL_MAX_TEXTURE_SIZE) *value = 4096;
+  };
   const GLuint texture = make_texture(64, 32);
+  glGenerateMipmap(GL_TEXTURE_2D);
   make_framebuffer(0);
   clear_gles_calls();
-  for (const int level : {2, 2, INT_MAX}) attach(GL_COLOR_ATTACHMENT0, texture, level);
+  for (const int level : {2, 2, 6}) attach(GL_COLOR_ATTACHMENT0, texture, level);
   EXPECT_THAT(gles_calls("glTexImage2D"), ElementsAre(empty_rgba_image(16, 8), empty_rgba_image(1, 1)));
   EXPECT_THAT(gles_calls("glFramebufferTexture2D"),
               testing::Each(call::glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                                          current_state->fbo_scratch_texture, 0)));
   attach(GL_COLOR_ATTACHMENT2, texture);
   EXPECT_EQ(glGetError(), GL_INVALID_ENUM);
-  attach(GL_COLOR_ATTACHMENT0, texture, -1);
-  EXPECT_EQ(glGetError(), GL_INVALID_VALUE);
+  for (const int level : {-1, 13, INT_MAX}) {
+    attach(GL_COLOR_ATTACHMENT0, texture, level);
+    EXPECT_EQ(glGetError(), GL_INVALID_VALUE);
+  }
   EXPECT_EQ(count_calls("glFramebufferTexture2D"), 3);
 }
 
