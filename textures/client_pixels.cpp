@@ -30,6 +30,7 @@ const buffer_object* pack_buffer() {
 std::optional<client_image> measure(const pixel_store& store, int width, int height, pixel_encoding encoding) {
   if (width < 0 || height < 0) return fail(GL_INVALID_VALUE, std::nullopt);
   if (pixel_sizeof(encoding) == 0) return fail(GL_INVALID_ENUM, std::nullopt);
+  if (!type_fits_format(encoding)) return fail(GL_INVALID_OPERATION, std::nullopt);
   const std::optional<client_image> layout = client_image_of(store, width, height, encoding);
   if (!layout) set_error(GL_INVALID_VALUE);
   return layout;

@@ -72,6 +72,24 @@ int pixel_sizeof(pixel_encoding encoding) {
   return 0;
 }
 
+bool type_fits_format(pixel_encoding encoding) {
+  switch (encoding.type) {
+    case GL_UNSIGNED_BYTE_3_3_2:
+    case GL_UNSIGNED_BYTE_2_3_3_REV:
+    case GL_UNSIGNED_SHORT_5_6_5:
+    case GL_UNSIGNED_SHORT_5_6_5_REV: return encoding.format == GL_RGB;
+    case GL_UNSIGNED_SHORT_4_4_4_4:
+    case GL_UNSIGNED_SHORT_4_4_4_4_REV:
+    case GL_UNSIGNED_SHORT_5_5_5_1:
+    case GL_UNSIGNED_SHORT_1_5_5_5_REV:
+    case GL_UNSIGNED_INT_8_8_8_8:
+    case GL_UNSIGNED_INT_8_8_8_8_REV:
+    case GL_UNSIGNED_INT_10_10_10_2:
+    case GL_UNSIGNED_INT_2_10_10_10_REV: return component_count(encoding.format) == 4;
+    default: return true;
+  }
+}
+
 bool format_has_alpha(GLenum format) {
   switch (format) {
     case GL_RGB:

@@ -44,6 +44,10 @@ int pixel_bytes(pixel_encoding encoding);
 // The same for what an application passes: the enumerants that gl_sizeof knows but that are no pixel types are refused.
 int pixel_sizeof(pixel_encoding encoding);
 
+// Whether a packed type has the components of the format: those of three are GL_RGB alone. Any other type fits any
+// format.
+bool type_fits_format(pixel_encoding encoding);
+
 bool format_has_alpha(GLenum format);
 
 }  // namespace tarno

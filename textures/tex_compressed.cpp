@@ -14,8 +14,8 @@ using compressed_bytes = std::span<const std::uint8_t>;
 
 constexpr int compressed_proxy_limit = 2048;
 
-void test_proxy(int width, int height) {
-  if (std::min(width, height) < 0) return set_error(GL_INVALID_VALUE);
+void test_proxy(int level, int width, int height) {
+  if (std::min({level, width, height}) < 0 || level >= texture_level_capacity) return set_error(GL_INVALID_VALUE);
   proxy_width = width <= compressed_proxy_limit ? width : 0;
   proxy_height = height <= compressed_proxy_limit ? height : 0;
 }
@@ -74,7 +74,7 @@ using namespace tarno;
 extern "C" void glCompressedTexImage2D(GLenum target, GLint level, GLenum format, GLsizei width, GLsizei height,
                                        GLint border, GLsizei image_size, const void* data) {
   static constinit gles_slot<decltype(glCompressedTexImage2D)> gles{"glCompressedTexImage2D"};
-  if (is_proxy_target(target)) return test_proxy(width, height);
+  if (is_proxy_target(target)) return test_proxy(level, width, height);
   flush_drawing();
   if (format == GL_RGBA8) format = GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
   const std::optional<compressed_bytes> bytes = find_data(target, level, width, height, format, image_size, data);

@@ -24,8 +24,8 @@ inline GLenum error_in(recording mode, const std::function<void()>& call) {
   const GLuint list = glGenLists(1);
   glNewList(list, GL_COMPILE);
   call();
-  glEndList();
   const GLenum compiled = glGetError();
+  glEndList();
   glCallList(list);
   const GLenum called = glGetError();
   glDeleteLists(list, 1);

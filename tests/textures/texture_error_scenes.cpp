@@ -88,5 +88,109 @@ void rectangle_parameters(recording mode) {
 
 const bool parameters_added = add_scenes_in_each_mode("rectangle_parameters_refused", rectangle_parameters);
 
+struct image_case {
+  GLenum target;
+  GLint level;
+  GLint internal_format;
+  GLsizei width;
+  GLsizei height;
+  GLint border;
+  GLenum format;
+  GLenum type;
+};
+
+// Each refused proxy leaves the answers of the last that was taken.
+constexpr image_case proxy_cases[] = {
+    {GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_PROXY_TEXTURE_2D, 5555, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_PROXY_TEXTURE_2D, -1, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 16, 16, 2, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 16, 16, -1, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_PROXY_TEXTURE_2D, 0, GL_RGBA, -16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_PROXY_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, 16, 16, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT_8_8_8_8},
+    {GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGB, GL_UNSIGNED_INT_8_8_8_8},
+    {GL_PROXY_TEXTURE_2D, 0, GL_RGB, 16, 16, 0, GL_RGBA, GL_UNSIGNED_SHORT_5_6_5},
+    {GL_PROXY_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_BYTE},
+    {GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, 0x1234, GL_UNSIGNED_BYTE},
+    {GL_PROXY_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, 0x1234},
+    {GL_PROXY_TEXTURE_2D, 0, 0x1234, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_PROXY_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, 8, 4, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT},
+    {GL_PROXY_TEXTURE_2D, 0, GL_LUMINANCE, 4, 8, 1, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4},
+    {GL_PROXY_TEXTURE_2D, 0, GL_RGB, 32, 16, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5_REV},
+    {GL_PROXY_TEXTURE_2D, 0, GL_RGB, 16, 16, 0, GL_BGR, GL_UNSIGNED_SHORT_5_6_5},
+    {GL_PROXY_TEXTURE_1D, 0, GL_RGBA, 16, 1, 2, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_PROXY_TEXTURE_3D, 5555, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE},
+};
+
+void upload(const image_case& image, const void* pixels = nullptr) {
+  switch (image.target) {
+    case GL_PROXY_TEXTURE_1D:
+      return glTexImage1D(image.target, image.level, image.internal_format, image.width, image.border, image.format,
+                          image.type, pixels);
+    case GL_PROXY_TEXTURE_3D:
+      return glTexImage3D(image.target, image.level, image.internal_format, image.width, image.height, 1, image.border,
+                          image.format, image.type, pixels);
+    default:
+      return glTexImage2D(image.target, image.level, image.internal_format, image.width, image.height, image.border,
+                          image.format, image.type, pixels);
+  }
+}
+
+void report_proxy(GLenum target) {
+  for (const GLenum pname : {GL_TEXTURE_WIDTH, GL_TEXTURE_HEIGHT, GL_TEXTURE_INTERNAL_FORMAT}) {
+    GLint value = -1;
+    glGetTexLevelParameteriv(target, 0, pname, &value);
+    report_number(value);
+  }
+}
+
+void proxies_refused(recording mode) {
+  static image_case tried{};
+  for (const image_case& image : proxy_cases) {
+    tried = image;
+    report_number(error_in(mode, [] { upload(tried); }));
+    report_proxy(GL_PROXY_TEXTURE_2D);
+  }
+}
+
+// The same refusals of a texture's own image, and of its sub-images, leave its 2x2 image, which is drawn after them.
+constexpr image_case image_cases[] = {
+    {GL_TEXTURE_2D, 5555, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 2, GL_RGBA, GL_UNSIGNED_BYTE},
+    {GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGB, GL_UNSIGNED_INT_8_8_8_8},
+    {GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, 4, 4, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT_8_8_8_8},
+    {GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_DEPTH_COMPONENT, GL_FLOAT},
+};
+
+void images_refused(recording mode) {
+  const GLuint texture = new_texture(GL_TEXTURE_2D);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, four_colors.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  static image_case tried{};
+  const bytes pixels(64, 128);
+  static const void* data = nullptr;
+  data = pixels.data();
+  for (const image_case& image : image_cases) {
+    tried = image;
+    report_number(error_in(mode, [] { upload(tried, data); }));
+  }
+  report_number(
+      error_in(mode, [] { glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RGB, GL_UNSIGNED_INT_8_8_8_8, data); }));
+  report_number(error_in(mode, [] { glDrawPixels(1, 1, GL_RGBA, GL_UNSIGNED_SHORT_5_6_5, data); }));
+  std::array<GLuint, 4> read{7, 7, 7, 7};
+  glReadPixels(0, 0, 2, 2, GL_LUMINANCE, GL_UNSIGNED_INT_8_8_8_8, read.data());
+  report_number(glGetError());
+  report_numbers(read);
+  report_proxy(GL_TEXTURE_2D);
+  glEnable(GL_TEXTURE_2D);
+  draw_quad(-0.5F, -0.5F, 1, 1);
+  glDeleteTextures(1, &texture);
+}
+
+const bool proxies_added = add_scenes_in_each_mode("proxies_refused", proxies_refused);
+const bool images_added = add_scenes_in_each_mode("images_refused", images_refused);
+
 }  // namespace
 }  // namespace tarno
