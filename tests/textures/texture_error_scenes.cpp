@@ -11,6 +11,10 @@ namespace {
 
 using bytes = std::vector<std::uint8_t>;
 
+bool is_s3tc(GLenum format) {
+  return format >= GL_COMPRESSED_RGB_S3TC_DXT1_EXT && format <= GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+}
+
 GLuint new_texture(GLenum target) {
   GLuint name = 0;
   glGenTextures(1, &name);
@@ -191,6 +195,125 @@ void images_refused(recording mode) {
 
 const bool proxies_added = add_scenes_in_each_mode("proxies_refused", proxies_refused);
 const bool images_added = add_scenes_in_each_mode("images_refused", images_refused);
+
+// Blocks of one colour, in the format's own layout. DXT5 blocks start with an opaque alpha block.
+bytes solid_blocks(GLenum format, int width, int height, std::uint16_t rgb565) {
+  const auto low = static_cast<std::uint8_t>(rgb565 & 0xFF);
+  const auto high = static_cast<std::uint8_t>(rgb565 >> 8);
+  const bytes color{low, high, low, high, 0, 0, 0, 0};
+  bytes block = color;
+  if (format != GL_COMPRESSED_RGB_S3TC_DXT1_EXT && format != GL_COMPRESSED_RGBA_S3TC_DXT1_EXT) {
+    block = {255, 255, 0, 0, 0, 0, 0, 0};
+    block.insert(block.end(), color.begin(), color.end());
+  }
+  bytes blocks;
+  for (int i = 0; i < (width + 3) / 4 * ((height + 3) / 4); ++i)
+    blocks.insert(blocks.end(), block.begin(), block.end());
+  return blocks;
+}
+
+bytes green_pixels(int count) {
+  bytes pixels;
+  for (int i = 0; i < count; ++i) pixels.insert(pixels.end(), {0, 255, 0, 255});
+  return pixels;
+}
+
+constexpr std::uint16_t red_565 = 0xF800;
+constexpr std::uint16_t blue_565 = 0x001F;
+
+struct region {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+// Whole blocks, blocks cut by the edge of an 18-texel image, blocks out of place, and regions past the edge of a
+// 16-texel one.
+constexpr region regions[] = {{10, 11, 4, 4}, {14, 9, 4, 4},  {4, 8, 4, 4},   {0, 0, 3, 4},
+                              {0, 0, 4, 3},   {12, 12, 4, 4}, {12, 12, 2, 2}, {16, 16, 2, 2},
+                              {16, 0, 2, 4},  {12, 0, 6, 4},  {1, 1, 1, 1},   {0, 12, 8, 4}};
+
+struct compressed_case {
+  GLint level;
+  GLenum format;
+};
+
+void sub_images_of(GLenum format, int side, recording mode) {
+  static GLenum texture_format = 0;
+  static region place{};
+  static compressed_case tried{};
+  texture_format = format;
+  new_texture(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  const bytes blue = solid_blocks(format, side, side, blue_565);
+  glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, side, side, 0, static_cast<GLsizei>(blue.size()), blue.data());
+  for (const region& tried_place : regions) {
+    place = tried_place;
+    report_number(error_in(mode, [] {
+      const bytes red = solid_blocks(texture_format, place.width, place.height, red_565);
+      glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.width, place.height, texture_format,
+                                static_cast<GLsizei>(red.size()), red.data());
+    }));
+    report_number(error_in(mode, [] {
+      const bytes green = green_pixels(place.width * place.height);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, place.x + 4, place.y, place.width, place.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      green.data());
+    }));
+  }
+  const GLenum other =
+      format == GL_COMPRESSED_RGB_S3TC_DXT1_EXT ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
+  for (const compressed_case& refused :
+       {compressed_case{0, other}, compressed_case{0, GL_RGBA}, compressed_case{0, GL_COMPRESSED_RGBA},
+        compressed_case{1, format}, compressed_case{3, format}}) {
+    tried = refused;
+    report_number(error_in(mode, [] {
+      const bytes red = solid_blocks(is_s3tc(tried.format) ? tried.format : texture_format, 4, 4, red_565);
+      glCompressedTexSubImage2D(GL_TEXTURE_2D, tried.level, 0, 0, 4, 4, tried.format, static_cast<GLsizei>(red.size()),
+                                red.data());
+    }));
+  }
+  report_number(error_in(mode, [] {
+    const bytes green = green_pixels(16);
+    glTexSubImage2D(GL_TEXTURE_2D, 1, 0, 0, 4, 4, GL_RGBA, GL_UNSIGNED_BYTE, green.data());
+  }));
+}
+
+// Each texture is drawn in a quarter, as its sub-images left it.
+void s3tc_sub_images(recording mode) {
+  glEnable(GL_TEXTURE_2D);
+  int quarter = 0;
+  for (const GLenum format : {GL_COMPRESSED_RGB_S3TC_DXT1_EXT, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT}) {
+    for (const int side : {16, 18}) {
+      sub_images_of(format, side, mode);
+      draw_quad(static_cast<float>(quarter % 2) - 1, static_cast<float>(quarter / 2) - 1, 1, 1);
+      ++quarter;
+    }
+  }
+}
+
+// Neither a texture of plain colours nor one of a generic compressed format takes blocks. The generic one is held as
+// S3TC all the same, and its sub-images go by whole blocks.
+void blocks_into_other_textures(recording mode) {
+  const bytes blue = solid_blocks(GL_COMPRESSED_RGB_S3TC_DXT1_EXT, 16, 16, blue_565);
+  const bytes pixels(16 * 16 * 4, 200);
+  static const void* red = nullptr;
+  const bytes red_block = solid_blocks(GL_COMPRESSED_RGB_S3TC_DXT1_EXT, 4, 4, red_565);
+  red = red_block.data();
+  for (const GLint internal_format : {GL_RGBA8, GL_COMPRESSED_RGB}) {
+    new_texture(GL_TEXTURE_2D);
+    glTexImage2D(GL_TEXTURE_2D, 0, internal_format, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    report_number(error_in(mode, [] {
+      glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 4, GL_COMPRESSED_RGB_S3TC_DXT1_EXT, 8, red);
+    }));
+    report_number(
+        error_in(mode, [] { glTexSubImage2D(GL_TEXTURE_2D, 0, 10, 11, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, red); }));
+  }
+}
+
+const bool s3tc_added = add_scenes_in_each_mode("s3tc_sub_images_by_whole_blocks", s3tc_sub_images);
+const bool other_added = add_scenes_in_each_mode("blocks_into_other_textures", blocks_into_other_textures);
 
 }  // namespace
 }  // namespace tarno
