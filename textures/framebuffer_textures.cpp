@@ -211,5 +211,6 @@ extern "C" void glGenerateMipmap(GLenum target) {
   if (configuration.mipmap == mipmap_ignored) return;
   static constinit gles_slot<decltype(glGenerateMipmap)> gles{"glGenerateMipmap", silent};
   realize_bound_texture(current_state->active_texture, target);
+  bound_texture_of(target).mipmaps_generated = true;
   gles(gles_target_of(target));
 }
