@@ -75,8 +75,9 @@ const std::function<void()> textures[] = {
 
 // Shrunk to a quarter, so that a mipmap filter reads level 2.
 void draw_cell(int index) {
+  const int row = index / 4;
   const float x = static_cast<float>(index % 4) * 0.45F - 0.9F;
-  const float y = static_cast<float>(index / 4) * 0.6F - 0.9F;
+  const float y = static_cast<float>(row) * 0.6F - 0.9F;
   glBegin(GL_QUADS);
   for (const auto& [right, top] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
     glTexCoord2i(right, top);

@@ -287,7 +287,8 @@ void s3tc_sub_images(recording mode) {
   for (const GLenum format : {GL_COMPRESSED_RGB_S3TC_DXT1_EXT, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT}) {
     for (const int side : {16, 18}) {
       sub_images_of(format, side, mode);
-      draw_quad(static_cast<float>(quarter % 2) - 1, static_cast<float>(quarter / 2) - 1, 1, 1);
+      const int row = quarter / 2;
+      draw_quad(static_cast<float>(quarter % 2) - 1, static_cast<float>(row) - 1, 1, 1);
       ++quarter;
     }
   }
