@@ -127,7 +127,13 @@ const bool added = add_scenes_in_every_recording_mode({
     {"incomplete_textures_sample_black_in_a_program", in_an_application_program},
 });
 
-// A display list can't hold glGenerateMipmap.
+void report_width_of_level_1() {
+  GLint width = -1;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &width);
+  report_number(width);
+}
+
+// A display list can't hold glGenerateMipmap. Its levels are there for queries and sub-images too, whatever the filter.
 SCENE(levels_generated_afterwards_complete_a_texture) {
   glEnable(GL_TEXTURE_2D);
   glColor3f(0, 1, 0);
@@ -137,6 +143,18 @@ SCENE(levels_generated_afterwards_complete_a_texture) {
   draw_cell(0);
   glGenerateMipmap(GL_TEXTURE_2D);
   draw_cell(1);
+
+  new_texture();
+  set_min_filter(GL_LINEAR);
+  upload_levels(0);
+  report_width_of_level_1();
+  glGenerateMipmap(GL_TEXTURE_2D);
+  report_width_of_level_1();
+  const std::vector<std::uint8_t> white(32 * 32 * 4, 255);
+  glTexSubImage2D(GL_TEXTURE_2D, 1, 0, 0, 32, 32, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+  report_number(glGetError());
+  set_min_filter(GL_NEAREST_MIPMAP_NEAREST);
+  draw_cell(2);
 }
 
 }  // namespace
