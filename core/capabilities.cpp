@@ -118,6 +118,8 @@ void apply_capability(GLenum cap, bool enable, switch_slot& gles) {
     }
     switch_flag(found, cap, enable, gles);
     if (cap == GL_COLOR_MATERIAL && enable) material_follow_color(state.current_color);
+  } else if (is_clip_plane_past_limit(cap)) {
+    set_error(GL_INVALID_ENUM);
   } else {
     forward_to(gles, cap);
   }
@@ -134,6 +136,8 @@ void switch_server_state(GLenum cap, bool enable, switch_slot& gles) {
     gles.resolve();
     return switch_array(bit, enable);
   }
+  // A display list refuses it when it is called.
+  if (is_clip_plane_past_limit(cap) && !current_state->compiling) return set_error(GL_INVALID_ENUM);
   // Under the alpha hack the same call may mean something else each time.
   if (current_state->batch_active && !alpha_hack_applies(cap) && batch_drops_enable(cap, enable)) return;
   if (current_state->compiling) track_compiled_enable(cap, enable);
@@ -149,7 +153,7 @@ void switch_client_state(GLenum array, bool enable, switch_slot& gles) {
   if (const attribute_mask bit = array_bit_of(array)) return switch_array(bit, enable);
 
   flush_pending();
-  if (find_capability(array) || texture_bit_of(array) != 0) {
+  if (find_capability(array) || texture_bit_of(array) != 0 || is_clip_plane_past_limit(array)) {
     const recording_pause pause;
     return enable ? glEnable(array) : glDisable(array);
   }
@@ -202,6 +206,7 @@ extern "C" GLboolean glIsEnabled(GLenum cap) {
   if (const capability found = find_capability(cap)) return *found.flag;
   if (const unsigned target = texture_bit_of(cap)) return state.texture_enabled[state.active_texture] & target;
   if (const attribute_mask array = array_bit_of(cap)) return (state.current_vao->client.arrays_on & array) != 0;
+  if (is_clip_plane_past_limit(cap)) return fail<GLboolean>(GL_INVALID_ENUM, GL_FALSE);
   if (on_gles1() || is_gles2_switch(cap)) return forward_to(gles, cap);
   if (is_desktop_switch_left_off(cap)) return GL_FALSE;
   return judged_by_gles(gles, cap);

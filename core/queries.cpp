@@ -204,8 +204,8 @@ extern "C" void glGetPointerv(GLenum pname, void** params) {
 
 extern "C" void glGetClipPlanef(GLenum plane, GLfloat* equation) {
   const context_state& state = begin_query();
+  if (!is_clip_plane(plane)) return set_error(GL_INVALID_ENUM);
   const GLenum index = plane - GL_CLIP_PLANE0;
-  if (index >= static_cast<GLenum>(hardware_caps.max_clip_planes)) return set_error(GL_INVALID_ENUM);
 
   static constinit gles_slot<decltype(glGetClipPlanef)> gles{"glGetClipPlanef", silent};
   if (gles) return forward_to(gles, plane, equation);

@@ -6,9 +6,12 @@
 using namespace tarno;
 
 extern "C" void glClipPlanef(GLenum plane, const GLfloat* equation) {
+  // A display list takes any plane, and refuses it when it is called. A batch must refuse it at once.
+  const bool known = is_clip_plane(plane);
+  if (!known && !current_state->compiling) return set_error(GL_INVALID_ENUM);
   if (record_or_flush<glClipPlanef>(plane, values_at(equation, 4))) return;
+  if (!known) return set_error(GL_INVALID_ENUM);
   const GLenum index = plane - GL_CLIP_PLANE0;
-  if (index >= static_cast<GLenum>(hardware_caps.max_clip_planes)) return set_error(GL_INVALID_ENUM);
 
   static constinit gles_slot<decltype(glClipPlanef)> gles{"glClipPlanef", silent};
   if (on_gles1()) return forward_to(gles, plane, equation);

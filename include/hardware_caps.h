@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tarno/gl.h>
+
 namespace tarno {
 
 enum npot_support : int { npot_none, npot_limited, npot_full };
@@ -43,5 +45,16 @@ inline constinit hardware_caps_record hardware_caps;
 inline bool on_gles1() { return hardware_caps.es_version == 1; }
 
 void hardware_caps_init();
+
+// Whether a plane is one of the clip planes that the layer has.
+inline bool is_clip_plane(GLenum plane) {
+  return plane - GL_CLIP_PLANE0 < static_cast<GLenum>(hardware_caps.max_clip_planes);
+}
+
+// A name past the layer's clip planes, which GLES may know as one of its own clip distances that draw nothing here.
+inline bool is_clip_plane_past_limit(GLenum cap) {
+  constexpr GLenum clip_distance_count = 8;
+  return cap - GL_CLIP_PLANE0 < clip_distance_count && !is_clip_plane(cap);
+}
 
 }  // namespace tarno

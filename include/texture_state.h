@@ -66,6 +66,7 @@ struct texture_object {
   std::array<texture_level, texture_level_capacity> levels{};
   bool min_filter_given = false;
   GLenum gles_min_filter = GL_NEAREST_MIPMAP_LINEAR;  // as GLES has it
+  bool mipmaps_generated = false;                     // by glGenerateMipmap, which leaves no records of levels
 };
 
 struct texture_state {
@@ -81,6 +82,7 @@ struct texture_state {
   std::array<GLuint, texture_unit_capacity> gles_bound_texture{};  // on GL_TEXTURE_2D
   int texture_units_dirty = 0;                                     // the units below this are bound at the next draw
   bool mipmap_filter_requested = false;
+  GLuint empty_gles_texture = 0;  // without an image, for a program to sample an incomplete texture through
 };
 
 }  // namespace tarno

@@ -330,6 +330,7 @@ extern "C" void glGenerateMipmap(GLenum target) {
   }
   static constinit gles_slot<decltype(glGenerateMipmap)> gles{"glGenerateMipmap", silent};
   realize_bound_texture(current_state->active_texture, target);
+  bound_texture_of(target).mipmaps_generated = true;
   gles(gles_target_of(target));
   if (texture != nullptr && is_flat_target(target)) record_generated_levels(*texture);
 }

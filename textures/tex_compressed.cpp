@@ -4,6 +4,7 @@
 #include "textures/client_pixels.h"
 #include "textures/pixel_convert.h"
 #include "textures/s3tc.h"
+#include "textures/texture_queries.h"
 #include "textures/texture_swizzle.h"
 #include "textures/texture_upload.h"
 
@@ -14,8 +15,8 @@ using compressed_bytes = std::span<const std::uint8_t>;
 
 constexpr int compressed_proxy_limit = 2048;
 
-void test_proxy(int width, int height) {
-  if (std::min(width, height) < 0) return set_error(GL_INVALID_VALUE);
+void test_proxy(int level, int width, int height) {
+  if (std::min({level, width, height}) < 0 || level >= texture_level_capacity) return set_error(GL_INVALID_VALUE);
   proxy_width = width <= compressed_proxy_limit ? width : 0;
   proxy_height = height <= compressed_proxy_limit ? height : 0;
 }
@@ -61,6 +62,19 @@ void record_native_image(GLenum target, int level, GLenum format, int width, int
   texture.compressed = texture.has_alpha = true;
 }
 
+bool is_generic_compressed(GLenum format) {
+  return (format >= GL_COMPRESSED_ALPHA && format <= GL_COMPRESSED_RGBA) ||
+         (format >= GL_COMPRESSED_SRGB && format <= GL_COMPRESSED_SLUMINANCE_ALPHA);
+}
+
+// Blocks go only into a texture of their own format, as that was given.
+GLenum sub_image_format_error(const texture_object& texture, GLenum format) {
+  if (is_generic_compressed(format)) return GL_INVALID_ENUM;
+  const bool held_as_s3tc = s3tc_format_of(texture) != 0;
+  if (held_as_s3tc ? format != texture.given_format : is_s3tc_format(format)) return GL_INVALID_OPERATION;
+  return GL_NO_ERROR;
+}
+
 // Four slices of DXT5 are as long as one of RGBA bytes, which the decoder would take them for.
 GLsizei first_slice_size(GLenum format, GLsizei image_size, GLsizei depth) {
   return is_s3tc_format(format) && image_size > 0 && depth > 0 ? image_size / depth : image_size;
@@ -74,7 +88,7 @@ using namespace tarno;
 extern "C" void glCompressedTexImage2D(GLenum target, GLint level, GLenum format, GLsizei width, GLsizei height,
                                        GLint border, GLsizei image_size, const void* data) {
   static constinit gles_slot<decltype(glCompressedTexImage2D)> gles{"glCompressedTexImage2D"};
-  if (is_proxy_target(target)) return test_proxy(width, height);
+  if (is_proxy_target(target)) return test_proxy(level, width, height);
   flush_drawing();
   if (format == GL_RGBA8) format = GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
   const std::optional<compressed_bytes> bytes = find_data(target, level, width, height, format, image_size, data);
@@ -103,9 +117,11 @@ extern "C" void glCompressedTexSubImage2D(GLenum target, GLint level, GLint x, G
   flush_drawing();
   const std::optional<compressed_bytes> bytes = find_data(target, level, width, height, format, image_size, data);
   if (!bytes) return;
-  if (find_bound_texture(target) == nullptr) return set_error(GL_INVALID_OPERATION);
-  if (level != 0 || width == 0 || height == 0) return set_error(GL_NO_ERROR);
+  const texture_object* texture = find_bound_texture(target);
+  if (texture == nullptr) return set_error(GL_INVALID_OPERATION);
   if (!check_tex_sub_image(target, level, x, y, width, height)) return;
+  if (const GLenum error = sub_image_format_error(*texture, format)) return set_error(error);
+  if (level != 0 || width == 0 || height == 0) return set_error(GL_NO_ERROR);
   if (!is_s3tc_format(format)) {
     realize_bound_texture(current_state->active_texture, target);
     return forward_to(gles, gles_target_of(target), level, x, y, width, height, format, image_size, bytes->data());

@@ -11,20 +11,35 @@ namespace {
 constexpr int first_large_shrink_mode = 8;
 constexpr int large_shrink_limit = 8192;
 
-void test_proxy(int level, GLenum internal_format, int width, int height) {
-  if (std::min({level, width, height}) < 0 || !known_base_format(internal_format)) return set_error(GL_INVALID_VALUE);
-  int limit = hardware_caps.max_texture_size;
-  if (configuration.shrink >= first_large_shrink_mode) limit = std::min(limit, large_shrink_limit);
-  limit >>= std::min(level, 31);
-  proxy_width = width <= limit ? width : 0;
-  proxy_height = height <= limit ? height : 0;
-  proxy_format = width <= limit && height <= limit ? internal_format : 0;
-}
-
 // Depth and stencil pixels can't be converted, but a texture can be allocated without any, to be attached later.
 pixel_encoding encoding_of_image(GLenum format, GLenum type, const void* pixels) {
   const bool allocates_only = pixels == nullptr && current_state->current_vao->pixel_unpack_buffer == nullptr;
   return allocates_only && format == GL_DEPTH_STENCIL ? rgba8 : pixel_encoding{format, type};
+}
+
+bool is_depth_format(GLenum format) { return format == GL_DEPTH_COMPONENT || format == GL_DEPTH_STENCIL; }
+
+// What an image is refused for whatever the target holds. `encoding` is that of the pixels, from `format`.
+bool check_image_format(GLenum internal_format, GLint border, GLenum format, pixel_encoding encoding) {
+  const std::optional<GLenum> base = known_base_format(internal_format);
+  if (!base || (border != 0 && border != 1)) return fail(GL_INVALID_VALUE, false);
+  if (pixel_sizeof(encoding) == 0) return fail(GL_INVALID_ENUM, false);
+  if (!type_fits_format(encoding)) return fail(GL_INVALID_OPERATION, false);
+  if (is_depth_format(format) != (*base == GL_DEPTH_COMPONENT)) return fail(GL_INVALID_OPERATION, false);
+  return true;
+}
+
+// A refused call leaves the proxy's answers as they were.
+void test_proxy(int level, GLenum internal_format, int width, int height, GLint border, GLenum format,
+                pixel_encoding encoding) {
+  if (std::min({level, width, height}) < 0 || level >= texture_level_capacity) return set_error(GL_INVALID_VALUE);
+  if (!check_image_format(internal_format, border, format, encoding)) return;
+  int limit = hardware_caps.max_texture_size;
+  if (configuration.shrink >= first_large_shrink_mode) limit = std::min(limit, large_shrink_limit);
+  limit >>= level;
+  proxy_width = width <= limit ? width : 0;
+  proxy_height = height <= limit ? height : 0;
+  proxy_format = width <= limit && height <= limit ? internal_format : 0;
 }
 
 image_view recorded_pixels(const void* pixels, int width, int height, pixel_encoding encoding) {
@@ -62,11 +77,12 @@ using namespace tarno;
 extern "C" void glTexImage2D(GLenum target, GLint level, GLint internal_format, GLsizei width, GLsizei height,
                              GLint border, GLenum format, GLenum type, const void* pixels) {
   const auto internal = static_cast<GLenum>(internal_format);
-  if (is_proxy_target(target)) return test_proxy(level, internal, width, height);
+  const pixel_encoding encoding = encoding_of_image(format, type, pixels);
+  if (is_proxy_target(target)) return test_proxy(level, internal, width, height, border, format, encoding);
   flush_drawing();
   if (!check_tex_image(target, level, width, height)) return;
-  if (!known_base_format(internal)) return set_error(GL_INVALID_VALUE);
-  const auto source = pixels_to_unpack(pixels, width, height, encoding_of_image(format, type, pixels));
+  if (!check_image_format(internal, border, format, encoding)) return;
+  const auto source = pixels_to_unpack(pixels, width, height, encoding);
   if (!source) return;
   if (current_state->compiling) {
     record_upload<replay_tex_image, packed_format_tex_image>(*source, target, level, internal, width, height, border);

@@ -1,10 +1,14 @@
 #include "textures/texture_objects.h"
 
+#include <bit>
+
 #include "backend/gles_slot.h"
 #include "fixedfunc/fpe/hooks.h"
 #include "geometry/recording.h"
 #include "geometry/state_records.h"
 #include "textures/framebuffers.h"
+#include "textures/texture_levels.h"
+#include "textures/texture_parameters.h"
 
 namespace tarno {
 namespace {
@@ -75,6 +79,12 @@ bool keeps_its_target(GLuint name, GLenum target) {
 // Proxies and cube faces are targets of uploads and queries, never of a binding.
 bool is_bind_target(GLenum target) { return std::ranges::find(slot_targets, target) != slot_targets.end(); }
 
+GLuint empty_gles_texture() {
+  GLuint& name = current_state->empty_gles_texture;
+  if (name == 0) name = generate_gles_texture();
+  return name;
+}
+
 }  // namespace
 
 texture_slot slot_of_target(GLenum target) {
@@ -103,12 +113,32 @@ texture_object* find_bound_texture(GLenum target) {
   return is_unused_default(*texture) ? nullptr : texture;
 }
 
+// The layer fills in levels that the application leaves out, for a maximum level that it may set afterwards, and under
+// the ZURUZ_MIPMAP modes makes or drops levels of its own. GLES alone can't tell what desktop GL would sample.
+bool is_texture_complete(const texture_object& texture, texture_slot slot) {
+  if (!texture.valid) return false;
+  const GLenum min_filter = texture.min_filter_given ? texture.min_filter : GL_NEAREST_MIPMAP_LINEAR;
+  if (slot == slot_cube_map || slot == slot_rectangle || !is_mipmap_filter(min_filter)) return true;
+  if (texture.mipmap_auto || texture.mipmaps_generated || texture.base_level > 0 || has_limited_size(texture) ||
+      configuration.mipmap != mipmap_default) {
+    return true;
+  }
+  const level_size base{texture.levels[0].width, texture.levels[0].height};
+  int last = std::bit_width(static_cast<unsigned>(std::max(base.width, base.height))) - 1;
+  if (texture.max_level >= 0) last = std::min(last, texture.max_level);
+  for (int level = 1; level <= last; ++level) {
+    const texture_level& record = texture.levels[level];
+    if (record.given_faces == 0 || level_size{record.width, record.height} != base.halved(level)) return false;
+  }
+  return true;
+}
+
 std::optional<texture_slot> fpe_texture_target(int unit) {
   const context_state& state = *current_state;
   const unsigned enabled = state.texture_enabled[unit];
   if (enabled == 0) return std::nullopt;
   for (const texture_slot slot : {slot_cube_map, slot_3d, slot_rectangle, slot_2d, slot_1d}) {
-    if ((enabled & slot_bit(slot)) != 0 && state.bound_texture[unit][slot]->valid) return slot;
+    if ((enabled & slot_bit(slot)) != 0 && is_texture_complete(*state.bound_texture[unit][slot], slot)) return slot;
   }
   return std::nullopt;
 }
@@ -128,9 +158,12 @@ void realize_dirty_texture_units() {
   context_state& state = *current_state;
   const scoped_texture_unit restore{state.active_texture};
   for (int unit = 0; unit < state.texture_units_dirty; ++unit) {
-    // An application's program samples without enabling anything.
-    const texture_slot slot = fpe_texture_target(unit).value_or(slot_2d);
-    const GLuint gles_name = state.bound_texture[unit][slot]->gles_name;
+    // An application's program samples without enabling anything, and reads (0, 0, 0, 1) of an incomplete texture.
+    const std::optional<texture_slot> enabled = fpe_texture_target(unit);
+    const texture_slot slot = enabled.value_or(slot_2d);
+    const texture_object& texture = *state.bound_texture[unit][slot];
+    const bool sampled = enabled || !texture.valid || is_texture_complete(texture, slot);
+    const GLuint gles_name = sampled ? texture.gles_name : empty_gles_texture();
     if (slot == slot_cube_map || gles_name == state.gles_bound_texture[unit]) continue;
     select_unit(unit);
     bind_gles_texture(gles_name);

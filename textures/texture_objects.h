@@ -46,7 +46,11 @@ texture_object& bound_texture_of(GLenum target);
 // The same, but null for a default texture that nothing has used yet.
 texture_object* find_bound_texture(GLenum target);
 
-// The slot that texturing of the unit uses: of the enabled ones, the highest ranking whose texture has an image.
+// Whether desktop GL would sample the texture: it has an image, and under a mipmap filter every level down to 1x1 or to
+// the maximum level, as the application gave them or had them made.
+bool is_texture_complete(const texture_object& texture, texture_slot slot);
+
+// The slot that texturing of the unit uses: of the enabled ones, the highest ranking whose texture is complete.
 std::optional<texture_slot> fpe_texture_target(int unit);
 
 // The unit must be bound again, and its bits of the key found again, before the next draw.

@@ -89,6 +89,24 @@ void set_parameter(texture_object& texture, GLenum target, GLenum pname, GLint p
   }
 }
 
+// The error of a value that no texture of the target takes, whichever is bound.
+GLenum refusal_of(GLenum target, GLenum pname, GLint param) {
+  const auto value = static_cast<GLenum>(param);
+  const bool rectangle = target == GL_TEXTURE_RECTANGLE_ARB;
+  switch (pname) {
+    case GL_TEXTURE_WRAP_S:
+    case GL_TEXTURE_WRAP_T:
+    case GL_TEXTURE_WRAP_R:
+      return rectangle && (value == GL_REPEAT || value == GL_MIRRORED_REPEAT) ? GL_INVALID_ENUM : GL_NO_ERROR;
+    case GL_TEXTURE_MIN_FILTER: return rectangle && is_mipmap_filter(value) ? GL_INVALID_ENUM : GL_NO_ERROR;
+    case GL_TEXTURE_BASE_LEVEL:
+      if (rectangle && param != 0) return GL_INVALID_OPERATION;
+      return param < 0 ? GL_INVALID_VALUE : GL_NO_ERROR;
+    case GL_TEXTURE_MAX_LEVEL: return param < 0 ? GL_INVALID_VALUE : GL_NO_ERROR;
+    default: return GL_NO_ERROR;
+  }
+}
+
 bool is_integer_parameter(GLenum pname) {
   constexpr std::array<GLenum, 11> names{GL_TEXTURE_MAG_FILTER, GL_TEXTURE_MIN_FILTER, GL_TEXTURE_WRAP_S,
                                          GL_TEXTURE_WRAP_T,     GL_TEXTURE_WRAP_R,     GL_TEXTURE_MIN_LOD,
@@ -176,7 +194,11 @@ void fit_parameters_to_image(texture_object& texture, GLenum target, bool was_li
 using namespace tarno;
 
 extern "C" void glTexParameteri(GLenum target, GLenum pname, GLint param) {
+  // A display list refuses the value when it is called.
+  const GLenum refusal = refusal_of(target, pname, param);
+  if (refusal != GL_NO_ERROR && !current_state->compiling) return set_error(refusal);
   if (record_or_flush<glTexParameteri>(target, pname, param)) return;
+  if (refusal != GL_NO_ERROR) return set_error(refusal);
   if (!is_flat_target(target) && target != GL_TEXTURE_CUBE_MAP) {
     return forward_parameter(target, pname, static_cast<GLenum>(param));  // for GLES to refuse
   }

@@ -26,9 +26,24 @@ int texture_side(const texture_object* texture, int texture_object::*side, int l
   return is_level_reported(*texture, level) ? side_at(texture->*side, level) : 0;
 }
 
-GLenum reported_format(const texture_object& texture) {
+// A generic compressed format that the layer holds uncompressed is reported as the plain format of its components.
+GLenum uncompressed_name(GLenum given) {
+  switch (given) {
+    case 0: return GL_RGBA;
+    case GL_COMPRESSED_INTENSITY: return GL_INTENSITY;
+    case GL_COMPRESSED_SRGB: return GL_SRGB;
+    case GL_COMPRESSED_SRGB_ALPHA: return GL_SRGB_ALPHA;
+    case GL_COMPRESSED_SLUMINANCE: return GL_SLUMINANCE;
+    case GL_COMPRESSED_SLUMINANCE_ALPHA: return GL_SLUMINANCE_ALPHA;
+    default: return given;
+  }
+}
+
+// A level without an image is as a texture without one: uncompressed RGBA.
+GLenum reported_format(const texture_object& texture, int level) {
+  if (!is_level_reported(texture, level)) return GL_RGBA;
   if (const GLenum s3tc_format = s3tc_format_of(texture)) return s3tc_format;
-  return texture.given_format != 0 ? texture.given_format : GL_RGBA;
+  return uncompressed_name(texture.given_format);
 }
 
 GLint image_size(const texture_object& texture, int level) {
@@ -89,8 +104,9 @@ std::optional<GLenum> size_of_type(GLenum pname) {
   }
 }
 
-bool is_compressed(const texture_object* texture) {
-  return texture != nullptr && (texture->compressed || s3tc_format_of(*texture) != 0);
+bool is_compressed(const texture_object* texture, int level) {
+  return texture != nullptr && is_level_reported(*texture, level) &&
+         (texture->compressed || s3tc_format_of(*texture) != 0);
 }
 
 std::optional<GLint> level_parameter(GLenum target, int level, GLenum pname) {
@@ -106,7 +122,7 @@ std::optional<GLint> level_parameter(GLenum target, int level, GLenum pname) {
       return proxy ? proxy_side(proxy_height, level) : texture_side(texture, &texture_object::height, level);
     case GL_TEXTURE_INTERNAL_FORMAT:
       if (proxy) return proxy_format;
-      return texture ? reported_format(*texture) : GL_RGBA;
+      return texture ? reported_format(*texture, level) : GL_RGBA;
     case GL_TEXTURE_RED_SIZE:
     case GL_TEXTURE_GREEN_SIZE:
     case GL_TEXTURE_BLUE_SIZE:
@@ -116,7 +132,7 @@ std::optional<GLint> level_parameter(GLenum target, int level, GLenum pname) {
     case GL_TEXTURE_DEPTH_SIZE: return component_size(texture, level, pname);
     case GL_TEXTURE_DEPTH:
     case GL_TEXTURE_BORDER: return 0;
-    case GL_TEXTURE_COMPRESSED: return is_compressed(texture);
+    case GL_TEXTURE_COMPRESSED: return is_compressed(texture, level);
     case GL_TEXTURE_COMPRESSED_IMAGE_SIZE: return texture ? image_size(*texture, level) : 0;
     default: return std::nullopt;
   }
@@ -133,7 +149,7 @@ extern "C" void glGetTexLevelParameteriv(GLenum target, GLint level, GLenum pnam
   if (level < 0) return set_error(GL_INVALID_VALUE);
   // Only a compressed image has a compressed size, and a proxy has no image.
   if (pname == GL_TEXTURE_COMPRESSED_IMAGE_SIZE &&
-      (is_proxy_target(target) || !is_compressed(find_bound_texture(target)))) {
+      (is_proxy_target(target) || !is_compressed(find_bound_texture(target), level))) {
     return set_error(GL_INVALID_OPERATION);
   }
   if (const std::optional<GLint> answer = level_parameter(target, level, pname)) {

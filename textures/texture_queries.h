@@ -12,7 +12,7 @@ constexpr int side_at(int side, int level) { return std::max(side >> std::min(le
 // The other levels are reported as empty.
 inline bool is_level_reported(const texture_object& texture, int level) {
   const bool given = level < texture_level_capacity && texture.levels[level].given_faces != 0;
-  return level == 0 || given || texture.mipmap_auto || texture.mipmap_need;
+  return level == 0 || given || texture.mipmap_auto || texture.mipmap_need || texture.mipmaps_generated;
 }
 
 // The S3TC format that a texture reports and that glGetCompressedTexImage writes, or 0. A generic compressed format

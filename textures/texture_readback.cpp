@@ -118,7 +118,8 @@ extern "C" void glGetCompressedTexImage(GLenum target, GLint level, void* img) {
   flush_drawing();
   if (level < 0) return set_error(GL_INVALID_VALUE);
   const texture_object* texture = is_flat_target(target) ? find_bound_texture(target) : nullptr;
-  const GLenum format = texture != nullptr && has_image(*texture) ? s3tc_format_of(*texture) : 0;
+  const bool held = texture != nullptr && has_image(*texture) && is_level_reported(*texture, level);
+  const GLenum format = held ? s3tc_format_of(*texture) : 0;
   if (format == 0) return set_error(GL_INVALID_OPERATION);
 
   const auto size = s3tc_image_size(side_at(texture->width, level), side_at(texture->height, level), format);

@@ -10,6 +10,7 @@
 #include "textures/texture_dump.h"
 #include "textures/texture_levels.h"
 #include "textures/texture_parameters.h"
+#include "textures/texture_queries.h"
 #include "textures/texture_swizzle.h"
 
 namespace tarno {
@@ -146,6 +147,15 @@ upload_encodings sub_image_encodings(const texture_object& texture, int level) {
   return sub_image_encodings_of(texture.given_format, {texture.inform, texture.intype}, stored);
 }
 
+// An S3TC image changes by whole blocks, or up to its edges, which may be at any size.
+bool covers_whole_blocks(int x, int y, int width, int height, level_size size) {
+  constexpr int block_side = 4;
+  const auto fits = [](int offset, int length, int side) {
+    return offset % block_side == 0 && (length % block_side == 0 || offset + length == side);
+  };
+  return fits(x, width, size.width) && fits(y, height, size.height);
+}
+
 void report_sub_image_error(pixel_encoding /*from*/, pixel_encoding /*to*/) {
   std::puts("ZURUZ: Error in pixel_convert while glTexSubImage2D");
 }
@@ -168,9 +178,13 @@ bool check_tex_sub_image(GLenum target, int level, int x, int y, int width, int 
                 slot_of_target(target));
     return fail(GL_NO_ERROR, false);
   }
+  // A level that the queries don't report has no image to change.
   const std::optional<level_size> size = given_size_of(*texture, level);
-  if (!size) return fail(GL_INVALID_OPERATION, false);
+  if (!size || !is_level_reported(*texture, level)) return fail(GL_INVALID_OPERATION, false);
   if (x < 0 || y < 0 || x > size->width - width || y > size->height - height) return fail(GL_INVALID_VALUE, false);
+  if (s3tc_format_of(*texture) != 0 && !covers_whole_blocks(x, y, width, height, *size)) {
+    return fail(GL_INVALID_OPERATION, false);
+  }
   return true;
 }
 

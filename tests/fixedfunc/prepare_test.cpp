@@ -25,8 +25,10 @@ std::vector<std::string> calls_before_draw(GLenum mode = GL_TRIANGLES) {
   return calls;
 }
 
+// A complete texture: its one level is all that its filter reads.
 void give_image(GLenum target, GLenum format, GLsizei width, GLsizei height) {
   glBindTexture(target, target);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexImage2D(target, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
   glEnable(target);
 }

@@ -305,5 +305,70 @@ SCENE(a_proxy_has_no_compressed_image_size) {
   report_each(glGetError(), size);
 }
 
+// The bytes of one 4x4 block of a specific compressed format, or 0 for a format that is not compressed.
+int block_bytes(GLint format) {
+  switch (format) {
+    case GL_COMPRESSED_RGB_S3TC_DXT1_EXT:
+    case GL_COMPRESSED_RGBA_S3TC_DXT1_EXT:
+    case GL_COMPRESSED_SRGB_S3TC_DXT1_EXT:
+    case GL_COMPRESSED_SRGB_ALPHA_S3TC_DXT1_EXT:
+    case GL_COMPRESSED_LUMINANCE_LATC1_EXT:
+    case GL_COMPRESSED_SIGNED_LUMINANCE_LATC1_EXT:
+    case GL_COMPRESSED_RED_RGTC1:
+    case GL_COMPRESSED_SIGNED_RED_RGTC1: return 8;
+    case GL_COMPRESSED_RGBA_S3TC_DXT3_EXT:
+    case GL_COMPRESSED_RGBA_S3TC_DXT5_EXT:
+    case GL_COMPRESSED_SRGB_ALPHA_S3TC_DXT3_EXT:
+    case GL_COMPRESSED_SRGB_ALPHA_S3TC_DXT5_EXT:
+    case GL_COMPRESSED_LUMINANCE_ALPHA_LATC2_EXT:
+    case GL_COMPRESSED_SIGNED_LUMINANCE_ALPHA_LATC2_EXT:
+    case GL_COMPRESSED_RG_RGTC2:
+    case GL_COMPRESSED_SIGNED_RG_RGTC2: return 16;
+    default: return 0;
+  }
+}
+
+// A generic compressed format becomes a specific one, compressed or not, and every query of a level says the same of
+// it: its name, whether it is compressed, its compressed size and whether it can be read compressed. Levels 0 and 1
+// have images, level 2 has none. Where the layer keeps a format of its own choice, only that agreement is compared.
+SCENE(generic_compressed_formats_answer_alike_at_each_level) {
+  const GLint generic_formats[] = {GL_COMPRESSED_ALPHA,
+                                   GL_COMPRESSED_LUMINANCE,
+                                   GL_COMPRESSED_LUMINANCE_ALPHA,
+                                   GL_COMPRESSED_INTENSITY,
+                                   GL_COMPRESSED_RGB,
+                                   GL_COMPRESSED_RGBA,
+                                   GL_COMPRESSED_SRGB,
+                                   GL_COMPRESSED_SRGB_ALPHA,
+                                   GL_COMPRESSED_SLUMINANCE,
+                                   GL_COMPRESSED_SLUMINANCE_ALPHA};
+  const auto is_generic = [&](GLint format) { return std::ranges::count(generic_formats, format) != 0; };
+  const bytes pixels = four_blocks();
+  for (const GLint generic : generic_formats) {
+    new_texture();
+    upload(generic, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 1, generic, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (const int level : {0, 1, 2}) {
+      GLint format = 0;
+      GLint compressed = -1;
+      GLint size = -1;
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_INTERNAL_FORMAT, &format);
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_COMPRESSED, &compressed);
+      glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_COMPRESSED_IMAGE_SIZE, &size);
+      const GLenum size_error = glGetError();
+      const int side = std::max(8 >> level, 4);
+      std::vector<std::uint8_t> blocks(64 * 4);
+      glGetCompressedTexImage(GL_TEXTURE_2D, level, blocks.data());
+      const GLenum read_error = glGetError();
+      const bool specific = block_bytes(format) != 0;
+      report_each(is_generic(format), specific == (compressed == GL_TRUE), (size_error == GL_NO_ERROR) == specific,
+                  (read_error == GL_NO_ERROR) == specific, !specific || size == side * side / 16 * block_bytes(format));
+      const bool same_choice = generic == GL_COMPRESSED_INTENSITY || generic == GL_COMPRESSED_RGB ||
+                               generic == GL_COMPRESSED_RGBA || level == 2;
+      report_each(same_choice ? format : 0, same_choice ? compressed : 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarno

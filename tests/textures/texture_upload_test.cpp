@@ -124,6 +124,7 @@ TEST_F(texture_upload, bad_input_records_its_error_and_changes_nothing) {
       {part(0, 3, 0, 2), GL_INVALID_VALUE},
       {part(0, INT_MAX, 0, 2), GL_INVALID_VALUE},
       {part(1, 0, 2, 1), GL_INVALID_VALUE},
+      {part(2, 0, 0, 1), GL_INVALID_OPERATION},
       {part(0, 0, 0, 1, GL_2_BYTES), GL_INVALID_ENUM},
       {dxt5(63), GL_INVALID_VALUE},
       {dxt5(-1), GL_INVALID_VALUE},
@@ -135,6 +136,7 @@ TEST_F(texture_upload, bad_input_records_its_error_and_changes_nothing) {
        },
        GL_INVALID_OPERATION}};
   upload(0, 4, 4);
+  upload(1, 2, 2);
   clear_gles_calls();
   for (const auto& bad : cases) {
     SCOPED_TRACE(&bad - cases);
