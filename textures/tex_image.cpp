@@ -24,7 +24,7 @@ bool check_image_format(GLenum internal_format, GLint border, GLenum format, pix
   const std::optional<GLenum> base = known_base_format(internal_format);
   if (!base || (border != 0 && border != 1)) return fail(GL_INVALID_VALUE, false);
   if (pixel_sizeof(encoding) == 0) return fail(GL_INVALID_ENUM, false);
-  if (!type_fits_format(encoding)) return fail(GL_INVALID_OPERATION, false);
+  if (!packed_type_fits(encoding)) return fail(GL_INVALID_OPERATION, false);
   if (is_depth_format(format) != (*base == GL_DEPTH_COMPONENT)) return fail(GL_INVALID_OPERATION, false);
   return true;
 }
