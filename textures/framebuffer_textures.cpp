@@ -50,8 +50,6 @@ void adapt_for_rendering(texture_object& texture) {
   }
 }
 
-bool holds_in_gles(const texture_object& texture, int level) { return (texture.levels[level].filled_faces & 1U) != 0; }
-
 // GLES renders into no luminance or alpha texture, so such a texture is held as RGBA from now on, with the images of
 // all its levels. They are drawn into textures of their own while GLES still has them all in one format, and come back
 // from there. GLES can't sample a texture without level 0: such a one keeps only the sizes of its levels.
@@ -84,31 +82,6 @@ void hold_for_rendering(texture_object& texture) {
                  {level, {record.width, record.height}, {record.nwidth, record.nheight}, held},
                  (record.given_faces & 1U) != 0);
   }
-}
-
-// Desktop GL's levels: those that the application gave, and those that the texture generates itself.
-bool has_level(const texture_object& texture, int level) {
-  if (level < 0 || level >= texture_level_capacity) return false;
-  const texture_level& record = texture.levels[level];
-  const bool generated =
-      texture.mipmap_auto && level > std::max(texture.base_level, 0) && holds_in_gles(texture, level);
-  return (record.given_faces & 1U) != 0 || generated;
-}
-
-// From the base level to the smallest one, or to the maximum level, each has the size that the base leads to.
-bool is_mipmap_complete(const texture_object& texture) {
-  const int base = std::max(texture.base_level, 0);
-  if (!has_level(texture, base) || (texture.max_level >= 0 && texture.max_level < base)) return false;
-  const level_size size{texture.levels[base].width, texture.levels[base].height};
-  const int smallest = base + std::bit_width(static_cast<unsigned>(std::max(size.width, size.height))) - 1;
-  const int last = texture.max_level >= 0 ? std::min(smallest, texture.max_level) : smallest;
-  for (int level = base + 1; level <= last; ++level) {
-    const texture_level& record = texture.levels[level];
-    if (!has_level(texture, level) || level_size{record.width, record.height} != size.halved(level - base)) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // Desktop GL draws into a level that the texture has, and into one above the base only while it has all its levels.

@@ -65,6 +65,7 @@ texture_object create_private_texture(int width, int height, const image_view& p
   texture.format = texture.inform = pixels.encoding.format;
   texture.type = texture.intype = pixels.encoding.type;
   texture.min_filter = texture.mag_filter = texture.gles_min_filter = GL_NEAREST;
+  texture.min_filter_given = true;
   texture.wrap_s = texture.wrap_t = wrap;
   texture.fpe_format = fpe_format_of(texture.format);
   set_base_size(texture, pixels.width, pixels.height, width, height);

@@ -113,6 +113,30 @@ texture_object* find_bound_texture(GLenum target) {
   return is_unused_default(*texture) ? nullptr : texture;
 }
 
+bool has_level(const texture_object& texture, int level) {
+  if (level < 0 || level >= texture_level_capacity) return false;
+  const texture_level& record = texture.levels[level];
+  const bool generated =
+      texture.mipmap_auto && level > std::max(texture.base_level, 0) && holds_in_gles(texture, level);
+  return (record.given_faces & 1U) != 0 || generated;
+}
+
+// From the base level to the smallest one, or to the maximum level, each has the size that the base leads to.
+bool is_mipmap_complete(const texture_object& texture) {
+  const int base = std::max(texture.base_level, 0);
+  if (!has_level(texture, base) || (texture.max_level >= 0 && texture.max_level < base)) return false;
+  const level_size size{texture.levels[base].width, texture.levels[base].height};
+  const int smallest = base + std::bit_width(static_cast<unsigned>(std::max(size.width, size.height))) - 1;
+  const int last = texture.max_level >= 0 ? std::min(smallest, texture.max_level) : smallest;
+  for (int level = base + 1; level <= last; ++level) {
+    const texture_level& record = texture.levels[level];
+    if (!has_level(texture, level) || level_size{record.width, record.height} != size.halved(level - base)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The layer fills in levels that the application leaves out, for a maximum level that it may set afterwards, and under
 // the ZURUZ_MIPMAP modes makes or drops levels of its own. GLES alone can't tell what desktop GL would sample.
 bool is_texture_complete(const texture_object& texture, texture_slot slot) {
@@ -123,14 +147,7 @@ bool is_texture_complete(const texture_object& texture, texture_slot slot) {
       configuration.mipmap != mipmap_default) {
     return true;
   }
-  const level_size base{texture.levels[0].width, texture.levels[0].height};
-  int last = std::bit_width(static_cast<unsigned>(std::max(base.width, base.height))) - 1;
-  if (texture.max_level >= 0) last = std::min(last, texture.max_level);
-  for (int level = 1; level <= last; ++level) {
-    const texture_level& record = texture.levels[level];
-    if (record.given_faces == 0 || level_size{record.width, record.height} != base.halved(level)) return false;
-  }
-  return true;
+  return is_mipmap_complete(texture);
 }
 
 std::optional<texture_slot> fpe_texture_target(int unit) {

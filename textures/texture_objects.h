@@ -46,6 +46,17 @@ texture_object& bound_texture_of(GLenum target);
 // The same, but null for a default texture that nothing has used yet.
 texture_object* find_bound_texture(GLenum target);
 
+// Whether GLES has an image of the level, of the first face.
+inline bool holds_in_gles(const texture_object& texture, int level) {
+  return (texture.levels[level].filled_faces & 1U) != 0;
+}
+
+// Whether the texture has an image at this level, given or made by GL_GENERATE_MIPMAP.
+bool has_level(const texture_object& texture, int level);
+
+// From the base level to the smallest one, or to the maximum level, each has the size that the base leads to.
+bool is_mipmap_complete(const texture_object& texture);
+
 // Whether desktop GL would sample the texture: it has an image, and under a mipmap filter every level down to 1x1 or to
 // the maximum level, as the application gave them or had them made.
 bool is_texture_complete(const texture_object& texture, texture_slot slot);
