@@ -122,8 +122,9 @@ void draw_list_end_primitive(draw_list& block) {
   const int first = block.begin_vertex;
   const int count = complete_count(geometry.begin_mode, geometry.vertex_count - first);
   // Vertices that are left over would shift every primitive that goes on in the block later.
-  geometry.vertex_count = first + count;
-  for (int& inherited : geometry.inherited) inherited = std::min(inherited, geometry.vertex_count);
+  if (const int end = first + count; std::exchange(geometry.vertex_count, end) != end) {
+    for (int& inherited : geometry.inherited) inherited = std::min(inherited, end);
+  }
   if (block.joined_mode == no_primitive) return;
 
   if (count > 0 && geometry.vertex_count > max_merged_count) {
