@@ -37,7 +37,38 @@ void draw_sequence(const std::vector<primitive_step>& steps) {
   }
 }
 
+void quad_in_cell(int cell) {
+  const auto x = static_cast<float>(cell % 4);
+  const auto y = static_cast<float>(cell / 4);  // NOLINT(*-integer-division)
+  glVertex2f(x + 0.1F, y + 0.1F);
+  glVertex2f(x + 0.9F, y + 0.1F);
+  glVertex2f(x + 0.9F, y + 0.9F);
+  glVertex2f(x + 0.1F, y + 0.9F);
+}
+
+// Lit quads after a fan that joined the quads before it, with a material that changes after their first quad.
+void draw_material_after_a_fan() {
+  glOrtho(0, 4, 0, 4, -1, 1);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  for (int row = 0; row < 4; ++row) {
+    glBegin(GL_QUADS);
+    quad_in_cell(4 * row);
+    glEnd();
+    glBegin(GL_TRIANGLE_FAN);
+    quad_in_cell(4 * row + 1);
+    glEnd();
+    glBegin(GL_QUADS);
+    quad_in_cell(4 * row + 2);
+    const std::array<GLfloat, 4> diffuse{static_cast<float>(row) / 3, 1 - static_cast<float>(row) / 3, 0.5F, 1};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse.data());
+    quad_in_cell(4 * row + 3);
+    glEnd();
+  }
+}
+
 const bool sequences_added = add_scenes_in_every_recording_mode({
+    {"material_inside_quads_after_a_fan", draw_material_after_a_fan},
     {"quads_fan_quads",
      [] {
        draw_sequence({{GL_QUADS, 4, true}, {GL_TRIANGLE_FAN, 4, false}});
