@@ -20,9 +20,11 @@ class random_blocks {
   // `for_desktop`: only what the driver's desktop GL draws as GL has it, and the layer as desktop GL does. That GL
   // loses the primitive after an empty block, joins the vertices that a block leaves over to the next block of its mode
   // in a list, closes a long loop at a vertex in its middle, sometimes drops the first line of a loop in a list, and
-  // after a list leaves a colour current that came before the list's last colours. The layer textures points only as
-  // sprites, draws an edge that two triangles of an outline share once, which shows under blending, and now and then
-  // puts a wide point a pixel away from where desktop GL does.
+  // after a list leaves a colour current that came before the list's last colours. A long polygon goes round many
+  // times, which GL leaves undefined. The layer textures points only as sprites, draws an edge that two triangles of an
+  // outline share once, which shows under blending, and now and then puts a point a pixel away from where desktop GL
+  // does, so there are lines in place of points. Without a matrix, both place each vertex in the same spot to the last
+  // bit, so that rounding never moves a line's end across a pixel's border.
   random_blocks(unsigned seed, bool for_desktop) : random_(seed), for_desktop_(for_desktop) {}
 
   // `listed`: each stretch of the sequence is compiled into a list of its own, which is then called twice.
@@ -41,7 +43,7 @@ class random_blocks {
       glEndList();
       call_list(list);
       glPushMatrix();
-      glTranslatef(0.03F, -0.02F, 0);
+      if (!for_desktop_) glTranslatef(0.03F, -0.02F, 0);
       call_list(list);
       glPopMatrix();
     }
@@ -136,6 +138,7 @@ class random_blocks {
     GLenum mode = primitive();
     const bool in_list_for_desktop = for_desktop_ && compiling_;  // each block brings its colour
     if (in_list_for_desktop && mode == GL_LINE_LOOP) mode = GL_LINE_STRIP;
+    if (for_desktop_ && mode == GL_POINTS) mode = GL_LINES;
     const point centre{coordinate() * 0.9F, coordinate() * 0.9F};
     size_ = 0.04F + fraction() * 0.1F;
     tint_ = fraction();
@@ -145,9 +148,7 @@ class random_blocks {
     if (in_list_for_desktop && colors == 0) colors = 1;
     const bool normal = chance(3);
     const bool texcoords = chance(3);
-    // Among thousands of points or line ends, some lie where the rounding of either GL decides the pixel.
-    const bool lines_or_points = mode == GL_POINTS || mode == GL_LINES || mode == GL_LINE_STRIP || mode == GL_LINE_LOOP;
-    const bool long_block = chance(40) && !(for_desktop_ && lines_or_points);
+    const bool long_block = chance(40) && !(for_desktop_ && (mode == GL_LINE_LOOP || mode == GL_POLYGON));
     int count = long_block ? 30000 + below(12) : below(13);
     if (for_desktop_) count = whole(mode, count);
     if (long_block) glDisable(GL_BLEND);  // its primitives lie over one another, too often to blend alike
@@ -189,7 +190,8 @@ class random_blocks {
         [&] { call_list(1 + below(called_lists)); },
     };
     const std::size_t which = below(static_cast<int>(calls.size()));
-    const bool for_desktop = which != 5 && which != 8 && which != 9;  // textures, polygon modes, point sizes
+    // Not textures, polygon modes, point sizes or matrices
+    const bool for_desktop = which != 5 && which != 8 && which != 9 && which != 10 && which != 11;
     if (!for_desktop_ || for_desktop) calls[which]();
   }
 
