@@ -151,8 +151,13 @@ draw_list& draw_list_split(int first) {
   block_geometry& tail = block.geometry;
   block.stage = stage_vertices;
   tail.begin_mode = head.begin_mode;
-  // A primitive that joined the head leaves it as it was before.
-  if (head_block.joined_mode != no_primitive) head.begin_mode = std::exchange(head_block.joined_mode, no_primitive);
+  // A primitive that joined the head leaves it as it was before, but for the complete primitives that stay.
+  if (head_block.joined_mode != no_primitive) {
+    head.begin_mode = std::exchange(head_block.joined_mode, no_primitive);
+    if (const int kept = first - head_block.begin_vertex; kept > 0) {
+      draw_list_add_run(head, tail.begin_mode, head_block.begin_vertex, kept);
+    }
+  }
   tail.given = head.given;
   tail.last = head.last;
   tail.material = head.material;

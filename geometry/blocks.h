@@ -2,6 +2,7 @@
 #pragma once
 
 #include "context_state.h"
+#include "geometry/primitives.h"
 
 namespace tarno {
 
@@ -44,12 +45,21 @@ inline void draw_list_add_vertex(draw_list& block, const vec4& position) {
 // Moves the active block's vertices from `first` on into a new block, which continues the open primitive.
 draw_list& draw_list_split(int first);
 
-// Lets a strip, loop, fan or polygon go on in the ended block, where one draw call can serve both; the run of the
-// primitive is added when it ends. Gives whether it joined.
-bool draw_list_join(draw_list& block, GLenum mode);
-// Ends a primitive that joined the block: it keeps its complete vertices, and if it can't share the draw after all,
-// goes to a block of its own.
-void draw_list_end_joined(draw_list& block);
+// Whether the vertices of a new glBegin of `mode` go on in the block. If they can't simply continue its primitive,
+// they join it, and become a run of their own when the primitive ends.
+bool draw_list_take_primitive(draw_list& block, GLenum mode);
+// Ends the open primitive: the block keeps its complete vertices. One that joined the block is added to the runs, or if
+// it can't share the draw after all, goes to a block of its own.
+void draw_list_end_primitive(draw_list& block);
+// Adds `count` vertices from `first` on to the runs of a block whose begin_mode is its own again.
+void draw_list_add_run(block_geometry& geometry, GLenum mode, int first, int count);
+
+// The first vertex of the open primitive that no complete primitive holds. State given now applies from there on.
+inline int draw_list_unfinished(const draw_list& block) {
+  const GLenum mode = block.geometry.begin_mode;
+  if (independent_size(mode) == 0) return block.begin_vertex;
+  return block.begin_vertex + complete_count(mode, block.geometry.vertex_count - block.begin_vertex);
+}
 
 // Folds the active block into its predecessor if one draw call can serve both.
 void draw_list_fold();

@@ -13,15 +13,6 @@ namespace {
 // A batch of this many blocks is drawn, so that its memory is used again while it is still in the cache.
 constexpr int max_waiting_blocks = 1024;
 
-// Whether the vertices of a new glBegin can go straight into this block.
-bool draw_list_can_reopen(const draw_list& block, GLenum mode) {
-  const block_geometry& geometry = block.geometry;
-  // A material that went with its vertices is set once they are drawn, and the new ones start from it.
-  if ((geometry.given & attribute_bit(attribute_material)) != 0) return false;
-  return geometry.vertex_count == 0 ||
-         (geometry.begin_mode == mode && independent_size(mode) != 0 && configuration.merge_lists != 0);
-}
-
 // The new block starts with the attributes that the last one was given: with the same arrays the two can merge. A
 // material that went with the vertices is set when the last one has been drawn.
 draw_list& chain_for_primitive(const block_geometry& previous) {
@@ -35,8 +26,7 @@ draw_list& chain_for_primitive(const block_geometry& previous) {
 
 void open_primitive(GLenum mode) {
   draw_list* block = current_state->active_list;
-  const bool joined = draw_list_join(*block, mode);
-  if (!joined && !draw_list_can_reopen(*block, mode)) block = &chain_for_primitive(block->geometry);
+  if (!draw_list_take_primitive(*block, mode)) block = &chain_for_primitive(block->geometry);
   block->stage = stage_vertices;
   block->geometry.begin_mode = mode;
   block->begin_vertex = block->geometry.vertex_count;
@@ -100,13 +90,7 @@ void end_primitive() {
   current_state->inside_begin = false;
   draw_list& block = *current_state->active_list;
   block.stage = stage_ended;
-  if (block.joined_mode != no_primitive) return draw_list_end_joined(block);
-
-  // Vertices that are left over would shift every primitive that joins the block later.
-  block_geometry& geometry = block.geometry;
-  const int complete = complete_count(geometry.begin_mode, geometry.vertex_count);
-  if (std::exchange(geometry.vertex_count, complete) == complete) return;
-  for (int& inherited : geometry.inherited) inherited = std::min(inherited, complete);
+  draw_list_end_primitive(block);
 }
 
 }  // namespace tarno

@@ -85,35 +85,54 @@ void make_independent(block_geometry& geometry) {
 
 }  // namespace
 
-// What a fold of the new primitive's block would ask of the two, known at glBegin. Whatever the primitive does later
-// that a fold would refuse moves it to a block of its own (see draw_list_split).
-bool draw_list_join(draw_list& block, GLenum mode) {
+// The one place that lets a block take the vertices of a new primitive. They go on in the block's own run when the
+// block is all of one run of their mode, and what one draw call could not go on with (a strip, loop, fan, polygon,
+// another mode of the family, or anything after such a run) becomes a run of its own when the primitive ends. What
+// the primitive does later that a fold would refuse moves it to a block of its own (see draw_list_split).
+bool draw_list_take_primitive(draw_list& block, GLenum mode) {
   const block_geometry& geometry = block.geometry;
+  // A material that went with its vertices is set once they are drawn, and the new ones start from it.
+  if ((geometry.given & attribute_bit(attribute_material)) != 0) return false;
+  if (geometry.vertex_count == 0) return true;
+  if (configuration.merge_lists == 0 || block.stage != stage_ended || block.mesh || !geometry.elements.empty()) {
+    return false;
+  }
+  if (geometry.runs.empty() && geometry.begin_mode == mode && independent_size(mode) != 0) return true;
+
   const primitive_family family = mode_family(mode);
-  const bool joinable = configuration.merge_lists != 0 && block.stage == stage_ended && !block.mesh &&
-                        independent_size(mode) == 0 && family != primitive_family::none &&
-                        family == mode_family(geometry.begin_mode) && geometry.vertex_count > 0 &&
-                        geometry.vertex_count < max_merged_count && geometry.elements.empty() &&
-                        (geometry.given & attribute_bit(attribute_material)) == 0 &&
+  const bool joinable = family != primitive_family::none && family == mode_family(geometry.begin_mode) &&
+                        geometry.vertex_count < max_merged_count &&
                         geometry.arrays == (geometry.given | attribute_bit(attribute_vertex));
-  if (!joinable) return false;
-  block.joined_mode = geometry.begin_mode;
-  return true;
+  if (joinable) block.joined_mode = geometry.begin_mode;
+  return joinable;
 }
 
-void draw_list_end_joined(draw_list& block) {
+void draw_list_add_run(block_geometry& geometry, GLenum mode, int first, int count) {
+  std::vector<primitive_run>& runs = geometry.runs;
+  if (runs.empty()) runs.push_back({geometry.begin_mode, first});
+  if (runs.back().mode == mode && independent_size(mode) != 0) {
+    runs.back().count += count;
+  } else {
+    runs.push_back({mode, count});
+  }
+}
+
+void draw_list_end_primitive(draw_list& block) {
   block_geometry& geometry = block.geometry;
   const int first = block.begin_vertex;
   const int count = complete_count(geometry.begin_mode, geometry.vertex_count - first);
-  geometry.vertex_count = first + count;
+  // Vertices that are left over would shift every primitive that goes on in the block later.
+  if (const int end = first + count; std::exchange(geometry.vertex_count, end) != end) {
+    for (int& inherited : geometry.inherited) inherited = std::min(inherited, end);
+  }
+  if (block.joined_mode == no_primitive) return;
+
   if (count > 0 && geometry.vertex_count > max_merged_count) {
     draw_list_split(first).stage = stage_ended;
     return;
   }
   const GLenum mode = std::exchange(geometry.begin_mode, std::exchange(block.joined_mode, no_primitive));
-  if (count == 0) return;
-  if (geometry.runs.empty()) geometry.runs.push_back({geometry.begin_mode, first});
-  geometry.runs.push_back({mode, count});
+  if (count > 0) draw_list_add_run(geometry, mode, first, count);
 }
 
 void draw_list_fold() {

@@ -16,14 +16,11 @@ constexpr std::array<int, stage_finished + 1> stage_table{0, 1, 1, 0, 1, 1, 1, 1
 // go with the vertices of a strip, fan, loop or polygon applies to all of it.
 draw_list& block_inside_begin(draw_stage stage) {
   draw_list& block = *current_state->active_list;
-  const block_geometry& geometry = block.geometry;
-  const bool independent = independent_size(geometry.begin_mode) != 0;
-  if (stage == stage_material && !independent) {
+  if (stage == stage_material && independent_size(block.geometry.begin_mode) == 0) {
     return block.begin_vertex == 0 ? block : draw_list_split(block.begin_vertex);
   }
 
-  // A primitive that joined the block starts after the vertices of the others.
-  const int unfinished = independent ? complete_count(geometry.begin_mode, geometry.vertex_count) : block.begin_vertex;
+  const int unfinished = draw_list_unfinished(block);
   return unfinished == 0 && block.state.stages == 0 ? block : draw_list_split(unfinished);
 }
 
@@ -116,9 +113,7 @@ bool draw_list_ride_material(GLenum face, GLenum pname, const vec4& values) {
   // Where a primitive of its own starts, the material can start a block of its own. Else the vertices of the
   // unfinished primitive take the material in a block of their own, and those before the change take the one that
   // holds when they are drawn.
-  const int first = independent_size(geometry.begin_mode) != 0
-                        ? complete_count(geometry.begin_mode, geometry.vertex_count)
-                        : block.begin_vertex;
+  const int first = draw_list_unfinished(block);
   if (first == geometry.vertex_count) return false;
   draw_list& rider = first == 0 ? block : draw_list_split(first);
   rider.geometry.material = material;
