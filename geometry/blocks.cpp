@@ -90,11 +90,17 @@ std::unique_ptr<draw_list> draw_list_detach() {
 
 void draw_list_release(std::unique_ptr<draw_list> chain) {
   context_state& state = *current_state;
+  // What a chain held is likely to be asked for again, as by a list that is compiled for each frame, and memory from
+  // the heap would be fresh pages for a long one: the spare may hold as much as the chain did, or the usual amount if
+  // that is more.
+  std::size_t released = 0;
   while (chain) {
     std::unique_ptr<draw_list> block = std::exchange(chain, std::move(chain->next));
     reset(*block);
-    if (state.spare_bytes + footprint(*block) > max_spare_bytes) continue;
-    state.spare_bytes += footprint(*block);
+    const std::size_t bytes = footprint(*block);
+    released += bytes;
+    if (state.spare_bytes + bytes > std::max(max_spare_bytes, released)) continue;
+    state.spare_bytes += bytes;
     block->next = std::move(state.spare_blocks);
     state.spare_blocks = std::move(block);
   }
@@ -114,7 +120,10 @@ void draw_list_trim(block_geometry& geometry) {
   if (geometry.vertex_count == 0) {
     geometry.arrays = 0;
     geometry.store.reset();
-  } else if (geometry.store.use_count() == 1) {
+  } else if (geometry.store.use_count() == 1 &&
+             geometry.store->capacity - geometry.vertex_count > std::max(geometry.vertex_count, initial_capacity)) {
+    // A new store for each small block would be most of the work of a list that is compiled for each frame, and its
+    // memory a new place for each block to be fetched from.
     move_to_new_store(geometry, geometry.vertex_count);
   }
 }
