@@ -32,12 +32,18 @@ void reset(draw_list& block) {
   geometry.indices.clear();
   if (geometry.store.use_count() > 1) geometry.store.reset();
 
+  // Only a stage that was entered holds anything. The others are not looked at, as in a long chain that would cost
+  // misses of the caches.
   recorded_state& state = block.state;
-  if (std::exchange(state.stages, 0) == 0) return;
-  state.calls.clear();
-  state.draw_pixels.reset();
-  state.bitmaps.clear();
-  for (parameter_map* map : {&state.material_map, &state.light_map, &state.texenv_map, &state.texgen_map}) map->clear();
+  const std::uint32_t stages = std::exchange(state.stages, 0);
+  const auto entered = [stages](draw_stage stage) { return (stages & 1U << stage) != 0; };
+  if (entered(stage_calls)) state.calls.clear();
+  if (entered(stage_raster)) state.draw_pixels.reset();
+  if (entered(stage_bitmaps)) state.bitmaps.clear();
+  if (entered(stage_material)) state.material_map.clear();
+  if (entered(stage_light)) state.light_map.clear();
+  if (entered(stage_texenv)) state.texenv_map.clear();
+  if (entered(stage_texgen)) state.texgen_map.clear();
 }
 
 std::unique_ptr<draw_list> take_block() {
