@@ -32,12 +32,18 @@ void reset(draw_list& block) {
   geometry.indices.clear();
   if (geometry.store.use_count() > 1) geometry.store.reset();
 
+  // Only a stage that was entered holds anything. The others are not looked at, as in a long chain that would cost
+  // misses of the caches.
   recorded_state& state = block.state;
-  if (std::exchange(state.stages, 0) == 0) return;
-  state.calls.clear();
-  state.draw_pixels.reset();
-  state.bitmaps.clear();
-  for (parameter_map* map : {&state.material_map, &state.light_map, &state.texenv_map, &state.texgen_map}) map->clear();
+  const std::uint32_t stages = std::exchange(state.stages, 0);
+  const auto entered = [stages](draw_stage stage) { return (stages & 1U << stage) != 0; };
+  if (entered(stage_calls)) state.calls.clear();
+  if (entered(stage_raster)) state.draw_pixels.reset();
+  if (entered(stage_bitmaps)) state.bitmaps.clear();
+  if (entered(stage_material)) state.material_map.clear();
+  if (entered(stage_light)) state.light_map.clear();
+  if (entered(stage_texenv)) state.texenv_map.clear();
+  if (entered(stage_texgen)) state.texgen_map.clear();
 }
 
 std::unique_ptr<draw_list> take_block() {
@@ -90,11 +96,17 @@ std::unique_ptr<draw_list> draw_list_detach() {
 
 void draw_list_release(std::unique_ptr<draw_list> chain) {
   context_state& state = *current_state;
+  // What a chain held is likely to be asked for again, as by a list that is compiled for each frame, and memory from
+  // the heap would be fresh pages for a long one: the spare may hold as much as the chain did, or the usual amount if
+  // that is more.
+  std::size_t released = 0;
   while (chain) {
     std::unique_ptr<draw_list> block = std::exchange(chain, std::move(chain->next));
     reset(*block);
-    if (state.spare_bytes + footprint(*block) > max_spare_bytes) continue;
-    state.spare_bytes += footprint(*block);
+    const std::size_t bytes = footprint(*block);
+    released += bytes;
+    if (state.spare_bytes + bytes > std::max(max_spare_bytes, released)) continue;
+    state.spare_bytes += bytes;
     block->next = std::move(state.spare_blocks);
     state.spare_blocks = std::move(block);
   }
@@ -114,7 +126,10 @@ void draw_list_trim(block_geometry& geometry) {
   if (geometry.vertex_count == 0) {
     geometry.arrays = 0;
     geometry.store.reset();
-  } else if (geometry.store.use_count() == 1) {
+  } else if (geometry.store.use_count() == 1 &&
+             geometry.store->capacity - geometry.vertex_count > std::max(geometry.vertex_count, initial_capacity)) {
+    // A new store for each small block would be most of the work of a list that is compiled for each frame, and its
+    // memory a new place for each block to be fetched from.
     move_to_new_store(geometry, geometry.vertex_count);
   }
 }

@@ -14,7 +14,8 @@ void draw_list_release(std::unique_ptr<draw_list> chain);
 
 // Gives the geometry these arrays too, all of its own and with room for `capacity` vertices. May throw bad_alloc.
 void draw_list_reserve(block_geometry& geometry, attribute_mask arrays, int capacity);
-// Gives back the room that a block to be kept does not use.
+// Gives back the room that a block to be kept does not use, where that is more than the block's vertices and more than
+// a new block starts with.
 void draw_list_trim(block_geometry& geometry);
 // Makes room for one more vertex, with an array for each attribute that was given. False: out of memory.
 bool draw_list_grow(draw_list& block);

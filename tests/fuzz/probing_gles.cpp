@@ -94,9 +94,22 @@ void probe_draws(gles_handler_table& on) {
     read_vertex(first);
     read_vertex(static_cast<std::size_t>(first) + count - 1);
   };
+  // All the indices, and the vertices of the lowest and the highest, as a draw of arrays reads its first and last:
+  // a vertex per index would make the cost of a long draw many times what the draw itself asks.
   on.glDrawElements = [](GLenum, GLsizei count, GLenum type, const void* indices) {
+    if (count <= 0) return;
     if (driver->element_buffer != 0) indices = in_buffer(driver->element_buffer, indices);
-    for (GLsizei i = 0; i < count; ++i) read_vertex(index_at(indices, type, i));
+    read_bytes(indices, static_cast<std::size_t>(count) * component_bytes(type));
+    if (std::ranges::none_of(driver->attributes, &attribute_array::enabled)) return;
+    GLuint lowest = index_at(indices, type, 0);
+    GLuint highest = lowest;
+    for (GLsizei i = 1; i < count; ++i) {
+      const GLuint index = index_at(indices, type, i);
+      lowest = std::min(lowest, index);
+      highest = std::max(highest, index);
+    }
+    read_vertex(lowest);
+    read_vertex(highest);
   };
 }
 
