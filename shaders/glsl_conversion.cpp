@@ -140,7 +140,8 @@ int highest_index(std::string_view code, std::string_view array, int unknown) {
 // An array of texture matrices has an element for each of the texture coordinates that GL_MAX_TEXTURE_COORDS
 // reports, but only up to the last that either stage names, since uniforms are few.
 int texture_matrix_count(conversion& shader, const builtin_matrix& matrix) {
-  const int named = highest_index(shader.code, matrix.name, texture_unit_capacity - 1) + 1;
+  const int last = texture_unit_capacity - 1;
+  const int named = std::min(highest_index(shader.code, matrix.name, last), last) + 1;
   int& elements = shader.needs.texture_matrix_elements.at(matrix.id - matrix_id_texture0);
   elements = std::clamp(std::max(named, elements), 1, texture_unit_capacity);
   return elements;

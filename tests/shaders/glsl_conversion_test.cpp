@@ -176,8 +176,8 @@ TEST_F(glsl_conversion, texture_matrices_reach_to_the_last_named_in_either_stage
   } cases[] = {{"gl_TextureMatrix[1]", 0, 2},  {"gl_TextureMatrix [ 5 ] gl_TextureMatrix[0]", 0, 6},
                {"gl_TextureMatrix[i]", 0, 8},  {"gl_TextureMatrix[1 + i]", 0, 8},
                {"gl_TextureMatrix_3", 0, 1},   {"gl_TextureMatrix_3 gl_TextureMatrix[2]", 0, 3},
-               {"gl_TextureMatrix[12]", 0, 8}, {"gl_TextureMatrix[0]", 2, 2},
-               {"gl_TextureMatrix[6]", 4, 7}};
+               {"gl_TextureMatrix[12]", 0, 8}, {"gl_TextureMatrix[2147483647]", 0, 8},
+               {"gl_TextureMatrix[0]", 2, 2},  {"gl_TextureMatrix[6]", 4, 7}};
   for (const auto& [source, other_stage, elements] : cases) {
     for (const bool is_vertex : {true, false}) {
       needs = {.texture_matrix_elements = {other_stage, 0, 3, 0}};
