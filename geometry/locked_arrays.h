@@ -1,5 +1,6 @@
-// While the arrays are locked, element draws read the locked elements of the client arrays from a copy in a GLES
-// buffer, made at the first such draw: GLES would otherwise copy the client arrays at every draw.
+// While the arrays are locked, element draws read the locked elements of the locked client arrays from a copy in a GLES
+// buffer, made at the first such draw: GLES would otherwise copy them at every draw. The arrays that the lock didn't
+// lock are read where they lie, at each draw.
 #pragma once
 
 #include "context_state.h"

@@ -1,5 +1,7 @@
 // glLockArraysEXT and glUnlockArraysEXT: their state, their errors, and that the arrays draw as they would unlocked.
 #include <array>
+#include <random>
+#include <string>
 
 #include "tests/shaders/test_programs.h"
 #include "tests/support/named_call.h"
@@ -215,11 +217,302 @@ void draw_between_other_draws() {
   glUnlockArraysEXT();
 }
 
+// An engine's passes over one surface: the positions alone are locked, and each pass fills the colours and texture
+// coordinates in place, at the same addresses, enables them after the lock and draws the same indices; the last pass
+// is a program's, with a generic attribute. The lock starts past element 0, so that the indices are lowered.
+void draw_passes_over_a_locked_surface() {
+  constexpr int first = 2;
+  std::array<GLfloat, 2 * 8> positions{};
+  for (int k = first; k < 8; ++k) {
+    positions[2 * k] = k % 2 == 0 ? 0.1F : 0.9F;
+    positions[2 * k + 1] = 0.1F + 0.26F * static_cast<float>((k - first) / 2);  // NOLINT(*-integer-division)
+  }
+  constexpr std::array<GLushort, 12> quads{2, 3, 5, 2, 5, 4, 4, 5, 7, 4, 7, 6};
+  std::array<GLubyte, 4 * 8> colors{};
+  std::array<GLfloat, 2 * 8> texcoords{};
+  constexpr std::array<GLubyte, 16> texels{255, 255, 255, 255, 60, 120, 255, 255, 255, 90, 30, 255, 120, 255, 60, 200};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLuint program =
+      make_program("attribute vec4 tint; varying vec4 c; void main() { c = tint; gl_Position = ftransform(); }",
+                   "varying vec4 c; void main() { gl_FragColor = c; }", {{5, "tint"}});
+
+  glOrtho(0, 4, 0, 1, -1, 1);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, positions.data());
+  glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors.data());
+  glTexCoordPointer(2, GL_FLOAT, 0, texcoords.data());
+  glLockArraysEXT(first, 6);
+  for (int pass = 0; pass < 3; ++pass) {
+    for (std::size_t k = 0; k < colors.size(); ++k) colors[k] = static_cast<GLubyte>(60 + 70 * pass + 13 * k);
+    for (std::size_t k = 0; k < texcoords.size(); ++k) texcoords[k] = static_cast<float>(pass + k % 3) / 4;
+    glEnableClientState(GL_COLOR_ARRAY);
+    if (pass == 1) glEnable(GL_TEXTURE_2D);
+    if (pass != 0) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDrawElements(GL_TRIANGLES, 12, GL_UNSIGNED_SHORT, quads.data());
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisable(GL_TEXTURE_2D);
+    glTranslatef(1, 0, 0);
+  }
+  glUseProgram(program);
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, colors.data());
+  glDrawElements(GL_TRIANGLES, 12, GL_UNSIGNED_SHORT, quads.data());
+  glDisableVertexAttribArray(5);
+  glUseProgram(0);
+  glUnlockArraysEXT();
+}
+
 const bool drawing_added = add_scenes_in_every_recording_mode({
     {"locked_arrays_draw_as_unlocked", draw_locked_and_unlocked},
     {"locked_frame_draws_as_unlocked", draw_locked_frame},
     {"element_draws_between_other_draws", draw_between_other_draws},
+    {"passes_over_a_locked_surface_read_their_own_arrays", draw_passes_over_a_locked_surface},
 });
+
+// Frames in the shape of a game's renderer, at random. For each surface the positions are set and locked; each pass
+// then fills colours and texture coordinates in place, sets pointers and switches arrays on and off after the lock,
+// and draws with every kind of draw, mostly within the lock, now and then under a program with a generic attribute.
+// Data that the lock holds is never changed while it is locked. Drawn without the locks, the same frame goes the
+// general road.
+class random_passes {
+ public:
+  random_passes(unsigned seed, bool locks) : random_(seed), locks_(locks) {}
+
+  void run() {
+    set_up();
+    for (int surface = 0; surface < 14; ++surface) draw_surface();
+    glDisableVertexAttribArray(tint_location);
+    glUseProgram(0);
+  }
+
+ private:
+  static constexpr int elements = 16;
+  static constexpr GLuint tint_location = 5;
+  enum array_name { positions, colors, texcoords0, texcoords1, tint, array_names };
+
+  // Which store each array reads, and whether the lock holds it as far as this program can tell.
+  struct tracked_array {
+    bool on = false;
+    int store = 0;
+    bool locked = false;
+  };
+
+  int below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
+  bool chance(int one_in) { return below(one_in) == 0; }
+  float fraction() { return static_cast<float>(below(65)) / 64; }
+
+  void set_up() {
+    constexpr std::array<std::array<GLubyte, 16>, 2> ramps{
+        {{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255},
+         {0, 0, 0, 255, 64, 0, 64, 255, 0, 64, 64, 255, 64, 64, 0, 255}}};
+    for (int unit = 0; unit < 2; ++unit) {
+      glActiveTexture(GL_TEXTURE0 + unit);
+      glBindTexture(GL_TEXTURE_2D, 1 + unit);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, ramps[unit].data());
+      glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, unit == 0 ? GL_MODULATE : GL_ADD);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    program_ = make_program(
+        "attribute vec4 tint; varying vec4 c;"
+        "void main() { c = tint * gl_Color + gl_MultiTexCoord0 * 0.25; gl_Position = ftransform(); }",
+        "varying vec4 c; void main() { gl_FragColor = c; }", {{tint_location, "tint"}});
+    glOrtho(-1, 1, -1, 1, -1, 1);
+    for (int name = 0; name < array_names; ++name) point(static_cast<array_name>(name), 0);  // never a null array
+  }
+
+  // A store that no locked array reads may be filled.
+  bool may_fill(array_name kind, int store) const {
+    for (int name = 0; name < array_names; ++name) {
+      const bool same_kind = kind == positions ? name == positions : name != positions;
+      if (same_kind && arrays_[name].locked && arrays_[name].store == store) return false;
+    }
+    return true;
+  }
+
+  void fill_positions(int store) {
+    const float x = fraction() * 1.6F - 0.8F;
+    const float y = fraction() * 1.6F - 0.8F;
+    for (int k = 0; k < elements; ++k) {
+      position_stores_[store][2 * k] = x + (fraction() - 0.5F) * 0.6F;
+      position_stores_[store][2 * k + 1] = y + (fraction() - 0.5F) * 0.6F;
+    }
+  }
+  void fill_colors(int store) {
+    for (GLubyte& byte : color_stores_[store]) byte = static_cast<GLubyte>(below(256));
+  }
+  void fill_texcoords(int store) {
+    for (GLfloat& coordinate : texcoord_stores_[store]) coordinate = fraction();
+  }
+
+  void point(array_name name, int store) {
+    tracked_array& array = arrays_[name];
+    array.store = store;
+    array.locked = false;
+    switch (name) {
+      case positions: return glVertexPointer(2, GL_FLOAT, 0, position_stores_[store].data());
+      case colors: return glColorPointer(4, GL_UNSIGNED_BYTE, 0, color_stores_[store].data());
+      case tint:
+        return glVertexAttribPointer(tint_location, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, color_stores_[store].data());
+      default:
+        glClientActiveTexture(name == texcoords0 ? GL_TEXTURE0 : GL_TEXTURE1);
+        glTexCoordPointer(2, GL_FLOAT, 0, texcoord_stores_[store].data());
+        glClientActiveTexture(GL_TEXTURE0);
+    }
+  }
+
+  void switch_array(array_name name, bool on) {
+    tracked_array& array = arrays_[name];
+    array.on = on;
+    array.locked = false;
+    if (name == tint) return on ? glEnableVertexAttribArray(tint_location) : glDisableVertexAttribArray(tint_location);
+    GLenum client_array = GL_TEXTURE_COORD_ARRAY;
+    if (name == positions) client_array = GL_VERTEX_ARRAY;
+    if (name == colors) client_array = GL_COLOR_ARRAY;
+    glClientActiveTexture(name == texcoords1 ? GL_TEXTURE1 : GL_TEXTURE0);
+    on ? glEnableClientState(client_array) : glDisableClientState(client_array);
+    glClientActiveTexture(GL_TEXTURE0);
+  }
+
+  void draw_surface() {
+    const int store = below(2);
+    fill_positions(store);
+    if (chance(2) || !arrays_[positions].on) {
+      point(positions, store);
+      if (!arrays_[positions].on) switch_array(positions, true);
+    } else {
+      fill_positions(arrays_[positions].store);
+    }
+    if (chance(3)) switch_array(colors, chance(2));
+    first_ = below(4);
+    count_ = elements - first_ - below(4);
+    if (locks_) glLockArraysEXT(first_, count_);
+    for (tracked_array& array : arrays_) array.locked = array.on;
+    for (int pass = 0; pass < 3; ++pass) draw_pass();
+    if (locks_) glUnlockArraysEXT();
+    for (tracked_array& array : arrays_) array.locked = false;
+  }
+
+  void change() {
+    const auto texcoords = static_cast<array_name>(texcoords0 + below(2));
+    switch (below(10)) {
+      case 0:
+      case 1: {  // in place, as the engines do, or into another store
+        const int store = chance(3) ? below(3) : arrays_[texcoords].store;
+        if (!may_fill(texcoords, store)) return;
+        fill_texcoords(store);
+        point(texcoords, store);
+        if (!arrays_[texcoords].on) switch_array(texcoords, true);
+        return;
+      }
+      case 2:
+      case 3: {
+        const int store = arrays_[colors].store;
+        if (!may_fill(colors, store)) return;
+        fill_colors(store);
+        if (chance(2)) point(colors, store);
+        if (!arrays_[colors].on) switch_array(colors, true);
+        return;
+      }
+      case 4: return switch_array(static_cast<array_name>(colors + below(3)), chance(2));
+      case 5: return point(positions, arrays_[positions].store);  // the same address again
+      case 6: {
+        glActiveTexture(texcoords == texcoords0 ? GL_TEXTURE0 : GL_TEXTURE1);
+        (chance(2) ? glEnable : glDisable)(GL_TEXTURE_2D);
+        glActiveTexture(GL_TEXTURE0);
+        return;
+      }
+      case 7: {
+        const bool on = chance(2);
+        program_on_ = on;
+        glUseProgram(on ? program_ : 0);
+        if (on && !arrays_[tint].on) point(tint, below(2));
+        if (arrays_[tint].on != on) switch_array(tint, on);
+        return;
+      }
+      case 8: {
+        color_ = {fraction(), fraction(), fraction(), 1};
+        return glColor4fv(color_.data());
+      }
+      default: return glTranslatef((fraction() - 0.5F) / 8, (fraction() - 0.5F) / 8, 0);
+    }
+  }
+
+  GLuint index() { return static_cast<GLuint>(chance(10) ? below(elements) : first_ + below(count_)); }
+
+  void draw() {
+    const GLenum mode = std::array{GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN}[below(3)];
+    std::vector<GLuint> indices(3 + below(10));
+    for (GLuint& element : indices) element = index();
+    const auto count = static_cast<GLsizei>(indices.size());
+    switch (below(6)) {
+      case 0: {
+        const GLint start = chance(8) ? below(4) : first_;
+        return glDrawArrays(mode, start, std::min(count, elements - start));
+      }
+      case 1: {
+        const auto [lowest, highest] = std::minmax_element(indices.begin(), indices.end());
+        return glDrawRangeElements(mode, *lowest, *highest, count, GL_UNSIGNED_INT, indices.data());
+      }
+      case 2: {
+        if (program_on_) return;  // the layer gives no generic attribute for each vertex
+        glBegin(mode);
+        for (const GLuint element : indices) glArrayElement(static_cast<GLint>(element));
+        return glEnd();
+      }
+      case 3: {
+        const std::vector<GLubyte> bytes(indices.begin(), indices.end());
+        return glDrawElements(mode, count, GL_UNSIGNED_BYTE, bytes.data());
+      }
+      case 4: {
+        const std::vector<GLushort> shorts(indices.begin(), indices.end());
+        return glDrawElements(mode, count, GL_UNSIGNED_SHORT, shorts.data());
+      }
+      default: return glDrawElements(mode, count, GL_UNSIGNED_INT, indices.data());
+    }
+  }
+
+  // GL leaves the current values of the arrays of a draw undefined, and lists of desktop GL change them.
+  void draw_pass() {
+    for (int left = 1 + below(3); left > 0; --left) change();
+    for (int left = 1 + below(2); left > 0; --left) {
+      draw();
+      glColor4fv(color_.data());
+      glMultiTexCoord2f(GL_TEXTURE0, 0.25F, 0.5F);
+      glMultiTexCoord2f(GL_TEXTURE1, 0.75F, 0.5F);
+    }
+  }
+
+  std::mt19937 random_;
+  bool locks_;
+  GLuint program_ = 0;
+  bool program_on_ = false;
+  std::array<GLfloat, 4> color_{1, 1, 1, 1};
+  GLint first_ = 0;
+  GLint count_ = elements;
+  std::array<tracked_array, array_names> arrays_{};
+  std::array<std::array<GLfloat, 2 * elements>, 2> position_stores_{};
+  std::array<std::array<GLubyte, 4 * elements>, 2> color_stores_{};
+  std::array<std::array<GLfloat, 2 * elements>, 3> texcoord_stores_{};
+};
+
+std::vector<scene> random_pass_scenes() {
+  std::vector<scene> scenes;
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    for (const bool locks : {true, false}) {
+      scenes.push_back({"random_passes_" + std::to_string(seed) + (locks ? "" : "_unlocked"), [seed, locks] {
+                          random_passes{seed, locks}.run();
+                        }});
+    }
+  }
+  return scenes;
+}
+
+const bool random_passes_added = add_scenes_in_every_recording_mode(random_pass_scenes());
 
 }  // namespace
 }  // namespace tarno

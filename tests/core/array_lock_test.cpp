@@ -186,22 +186,37 @@ TEST_F(locked_draws, a_kept_list_between_locked_draws_leaves_them_their_copy) {
   EXPECT_EQ(draws.back().arrays, copy);
 }
 
-// Each change, and whether the draw after it copies the elements again or reads the client arrays.
-TEST_F(locked_draws, follow_each_change_of_the_arrays) {
+// Each change after the lock, whether the draw after it copies the elements again, and which arrays it reads from the
+// copy: the lock holds the arrays that were enabled at the lock, for as long as nothing is done to them.
+TEST_F(locked_draws, copy_only_the_arrays_that_the_lock_holds_still) {
   std::array<GLfloat, 18> other_positions{};
   std::array<GLfloat, 12> texcoords{};
+  GLuint vao = 0;
+  glGenVertexArrays(1, &vao);
+  constexpr GLuint vertex = 0;  // the locations of the generated programs
+  constexpr GLuint color = 1;
+  constexpr GLuint texcoord = 2;
   struct change {
     const char* what;
     std::function<void()> make;
     std::vector<GLuint> indices;
-    bool copied_again;
-    bool from_buffer;
+    int copies;
+    std::set<GLuint> from_copy;
   };
   const std::vector<change> changes{
-      {"same arrays", [] {}, {1, 2, 3}, false, true},
-      {"a new pointer", [&] { glVertexPointer(3, GL_FLOAT, 0, other_positions.data()); }, {1, 2, 3}, true, true},
-      {"a new format", [&] { glVertexPointer(2, GL_FLOAT, 0, other_positions.data()); }, {1, 2, 3}, true, true},
-      {"an array off", [] { glDisableClientState(GL_COLOR_ARRAY); }, {1, 2, 3}, true, true},
+      {"nothing", [] {}, {1, 2, 3}, 1, {vertex, color}},
+      {"the same pointer again", [&] { glVertexPointer(3, GL_FLOAT, 0, positions.data()); }, {1, 2, 3}, 1, {color}},
+      {"a new pointer", [&] { glVertexPointer(3, GL_FLOAT, 0, other_positions.data()); }, {1, 2, 3}, 1, {color}},
+      {"a new format", [&] { glVertexPointer(2, GL_FLOAT, 0, positions.data()); }, {1, 2, 3}, 1, {color}},
+      {"an array off and on",
+       [] {
+         glDisableClientState(GL_COLOR_ARRAY);
+         glEnableClientState(GL_COLOR_ARRAY);
+       },
+       {1, 2, 3},
+       1,
+       {vertex}},
+      {"an array off", [] { glDisableClientState(GL_COLOR_ARRAY); }, {1, 2, 3}, 1, {vertex}},
       {"an array on and read",
        [&] {
          glEnable(GL_TEXTURE_2D);
@@ -209,22 +224,56 @@ TEST_F(locked_draws, follow_each_change_of_the_arrays) {
          glTexCoordPointer(2, GL_FLOAT, 0, texcoords.data());
        },
        {1, 2, 3},
-       true,
-       true},
-      {"elements past the lock", [] {}, {3, 4, 6}, false, false},
-      {"elements before the lock", [] {}, {0, 1, 3}, false, false},
-      {"back in the lock", [] {}, {1, 2, 3}, false, true},
+       1,
+       {vertex, color}},
+      {"another vertex array object and back",
+       [&] {
+         glBindVertexArray(vao);
+         glBindVertexArray(0);
+       },
+       {1, 2, 3},
+       1,
+       {}},
+      {"a new pointer between a push and a pop",
+       [&] {
+         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+         glVertexPointer(3, GL_FLOAT, 0, other_positions.data());
+         glPopClientAttrib();
+       },
+       {1, 2, 3},
+       2,
+       {vertex, color}},
+      {"elements past the lock", [] {}, {3, 4, 6}, 1, {}},
+      {"elements before the lock", [] {}, {0, 1, 3}, 1, {}},
   };
-  glLockArraysEXT(1, 5);
-  draw_elements({1, 2, 3});
   for (const change& change : changes) {
     SCOPED_TRACE(change.what);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     const std::size_t before = uploads.size();
+    glLockArraysEXT(1, 5);
+    draw_elements({1, 2, 3});
     change.make();
     draw_elements(change.indices);
-    EXPECT_EQ(uploads.size() - before, change.copied_again ? 1U : 0U);
-    EXPECT_EQ(change.from_buffer ? from_buffer() : from_client_memory(), true);
+    glUnlockArraysEXT();
+    glPopClientAttrib();
+    glDisable(GL_TEXTURE_2D);
+    EXPECT_EQ(uploads.size() - before, static_cast<std::size_t>(change.copies));
+    std::set<GLuint> from_copy;
+    for (const auto& [location, array] : draws.back().arrays) {
+      if (array.first != 0) from_copy.insert(location);
+    }
+    EXPECT_EQ(from_copy, change.from_copy);
   }
+}
+
+// GLES reads the arrays that are not in the copy with the lowered indices, from the first locked element on.
+TEST_F(locked_draws, read_the_other_arrays_from_the_first_locked_element) {
+  glLockArraysEXT(2, 4);
+  glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors.data());
+  draw_elements({2, 3, 5});
+  EXPECT_EQ(draws.back().indices, (std::vector<GLuint>{0, 1, 3}));
+  EXPECT_NE(draws.back().arrays.at(0).first, 0U);
+  EXPECT_EQ(draws.back().arrays.at(1), (std::pair<GLuint, const void*>{0, &colors[2 * 4]}));
 }
 
 }  // namespace
