@@ -15,6 +15,9 @@ namespace {
 
 // A copy larger than this is not worth the memory: such arrays are drawn as they are.
 constexpr std::uint64_t max_copy_bytes = std::uint64_t{64} << 20;
+// Nor is that of fewer elements: the buffer that GLES makes for it costs more than GLES copying them at each draw, as
+// a game's surfaces of a few dozen vertices drawn in a few passes showed.
+constexpr GLsizei min_copied_elements = 256;
 
 // A part of the copy: the locked elements of one array, as they lie in client memory.
 struct copied_part {
@@ -116,7 +119,7 @@ bool draw_locked_elements(const vertex_source& source, GLenum mode, GLenum type,
   const array_lock lock = state.locked_arrays;
   const attribute_mask locked = source.arrays_on & lock.arrays;
   // GL lets a draw reach elements outside the lock: those are read where they are.
-  if (lock.count == 0 || lock.count > max_indexed_vertices || count == 0 || locked == 0 ||
+  if (lock.count < min_copied_elements || lock.count > max_indexed_vertices || count == 0 || locked == 0 ||
       (source.arrays_on & attribute_bit(attribute_vertex)) == 0) {
     return false;
   }

@@ -1,4 +1,5 @@
 // glLockArraysEXT and glUnlockArraysEXT: their state, their errors, and that the arrays draw as they would unlocked.
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -9,6 +10,17 @@
 
 namespace tarno {
 namespace {
+
+// Locks of this many elements, at the least, are drawn from the layer's copy of them: the arrays are padded to hold
+// them.
+constexpr GLsizei lock_size = 256;
+
+template <class T, std::size_t N>
+std::vector<T> padded(const std::array<T, N>& values, std::size_t size) {
+  std::vector<T> all(size);
+  std::copy(values.begin(), values.end(), all.begin());
+  return all;
+}
 
 void report_lock() {
   std::array<GLint, 2> range{-1, -1};
@@ -83,9 +95,13 @@ SCENE(array_lock_state_and_errors) {
 
 // The same strips and fans drawn by each kind of draw, on the left with the arrays locked, on the right without.
 void draw_locked_and_unlocked() {
-  constexpr std::array<GLfloat, 12> positions{0.1F, 0.1F, 0.9F, 0.1F, 0.1F, 0.5F, 0.9F, 0.5F, 0.1F, 0.9F, 0.9F, 0.9F};
-  constexpr std::array<GLubyte, 24> colors{255, 0,   0, 255, 0,   255, 0,   255, 0, 0,   255, 255,
-                                           255, 255, 0, 255, 255, 0,   255, 255, 0, 255, 255, 255};
+  constexpr std::size_t elements = 1 + lock_size;
+  const std::vector<GLfloat> positions = padded(
+      std::array<GLfloat, 12>{0.1F, 0.1F, 0.9F, 0.1F, 0.1F, 0.5F, 0.9F, 0.5F, 0.1F, 0.9F, 0.9F, 0.9F}, 2 * elements);
+  const std::vector<GLubyte> colors =
+      padded(std::array<GLubyte, 24>{255, 0,   0, 255, 0,   255, 0,   255, 0, 0,   255, 255,
+                                     255, 255, 0, 255, 255, 0,   255, 255, 0, 255, 255, 255},
+             4 * elements);
   constexpr std::array<GLushort, 6> strip{0, 1, 2, 3, 4, 5};
   constexpr std::array<GLuint, 6> wide_strip{0, 1, 2, 3, 4, 5};
   glEnableClientState(GL_VERTEX_ARRAY);
@@ -95,7 +111,7 @@ void draw_locked_and_unlocked() {
   glOrtho(0, 10, 0, 2, -1, 1);
   for (const bool locked : {true, false}) {
     glPushMatrix();
-    if (locked) glLockArraysEXT(1, 4);
+    if (locked) glLockArraysEXT(1, lock_size);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 6);
     glTranslatef(1, 0, 0);
     glDrawElements(GL_TRIANGLE_STRIP, 6, GL_UNSIGNED_SHORT, strip.data());
@@ -117,23 +133,27 @@ void draw_locked_and_unlocked() {
 // draws from the locked elements, after a new pointer, past the lock, of arrays, from a buffer object and of a generic
 // attribute.
 void draw_locked_frame() {
-  std::array<GLfloat, 20> positions{};
-  std::array<GLfloat, 20> texcoords{};
-  std::array<GLubyte, 40> colors{};
-  std::array<GLubyte, 40> other_colors{};
+  // Elements 0 to 9, of which 8 and 9 lie past the lock.
+  constexpr std::size_t elements = lock_size + 2;
+  std::vector<GLfloat> positions(2 * elements);
+  std::vector<GLfloat> texcoords(2 * elements);
+  std::vector<GLubyte> colors(4 * elements);
+  std::vector<GLubyte> other_colors(4 * elements);
+  const auto place = [](int k) { return k < 8 ? k : lock_size + k - 8; };
   for (int k = 0; k < 10; ++k) {
     const auto y = 0.05F + 0.1F * static_cast<float>(k - k % 2) + (k % 2 == 0 ? 0.0F : 0.12F);
     const auto x = k % 2 == 0 ? 0.1F : 0.9F;
-    positions[2 * k] = x - (k % 4 == 1 ? 0.3F : 0.0F);
-    positions[2 * k + 1] = y;
-    texcoords[2 * k] = x;
-    texcoords[2 * k + 1] = y;
-    for (int c = 0; c < 4; ++c) {
-      colors[4 * k + c] = static_cast<GLubyte>(40 + 23 * k + 60 * c);
-      other_colors[4 * k + c] = static_cast<GLubyte>(250 - 20 * k - 50 * c);
+    const auto at = static_cast<std::size_t>(place(k));
+    positions[2 * at] = x - (k % 4 == 1 ? 0.3F : 0.0F);
+    positions[2 * at + 1] = y;
+    texcoords[2 * at] = x;
+    texcoords[2 * at + 1] = y;
+    for (std::size_t c = 0; c < 4; ++c) {
+      colors[4 * at + c] = static_cast<GLubyte>(40 + 23 * k + 60 * static_cast<int>(c));
+      other_colors[4 * at + c] = static_cast<GLubyte>(250 - 20 * k - 50 * static_cast<int>(c));
     }
   }
-  constexpr std::array<GLuint, 10> strip{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  constexpr std::array<GLuint, 10> strip{0, 1, 2, 3, 4, 5, 6, 7, lock_size, lock_size + 1};
   constexpr std::array<GLubyte, 16> texels{255, 255, 255, 255, 60, 120, 255, 255, 255, 90, 30, 255, 120, 255, 60, 200};
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -141,7 +161,8 @@ void draw_locked_frame() {
   GLuint buffer = 0;
   glGenBuffers(1, &buffer);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, sizeof positions, positions.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(GLfloat)), positions.data(),
+               GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   const GLuint program =
       make_program("attribute vec4 tint; varying vec4 c; void main() { c = tint.bgra; gl_Position = ftransform(); }",
@@ -157,7 +178,7 @@ void draw_locked_frame() {
     glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors.data());
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glTexCoordPointer(2, GL_FLOAT, 0, texcoords.data());
-    if (locked) glLockArraysEXT(0, 8);
+    if (locked) glLockArraysEXT(0, lock_size);
     glDrawElements(GL_TRIANGLE_STRIP, 4, GL_UNSIGNED_INT, &strip[0]);
     glDrawElements(GL_TRIANGLE_STRIP, 4, GL_UNSIGNED_INT, &strip[4]);
     glTranslatef(1, 0, 0);
@@ -193,7 +214,7 @@ void draw_locked_frame() {
 
 // Under a lock that doesn't start at 0, element draws between draws of other kinds: each reads the locked elements.
 void draw_between_other_draws() {
-  std::array<GLfloat, 16> positions{};
+  std::vector<GLfloat> positions(2 * (2 + lock_size));
   for (int k = 0; k < 8; ++k) {
     positions[2 * k] = 0.5F * static_cast<float>(k - k % 2) + (k % 2 == 0 ? 0.1F : 0.9F);
     positions[2 * k + 1] = k % 4 < 2 ? 0.1F : 0.9F;
@@ -202,7 +223,7 @@ void draw_between_other_draws() {
   glOrtho(0, 4, 0, 1, -1, 1);
   glEnableClientState(GL_VERTEX_ARRAY);
   glVertexPointer(2, GL_FLOAT, 0, positions.data());
-  glLockArraysEXT(2, 6);
+  glLockArraysEXT(2, lock_size);
   glColor3f(0.9F, 0.3F, 0.2F);
   glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, &triangles[0]);
   glColor3f(0.2F, 0.8F, 0.3F);
@@ -222,14 +243,15 @@ void draw_between_other_draws() {
 // is a program's, with a generic attribute. The lock starts past element 0, so that the indices are lowered.
 void draw_passes_over_a_locked_surface() {
   constexpr int first = 2;
-  std::array<GLfloat, 2 * 8> positions{};
+  constexpr std::size_t elements = first + lock_size;
+  std::vector<GLfloat> positions(2 * elements);
   for (int k = first; k < 8; ++k) {
     positions[2 * k] = k % 2 == 0 ? 0.1F : 0.9F;
     positions[2 * k + 1] = 0.1F + 0.26F * static_cast<float>((k - first) / 2);  // NOLINT(*-integer-division)
   }
   constexpr std::array<GLushort, 12> quads{2, 3, 5, 2, 5, 4, 4, 5, 7, 4, 7, 6};
-  std::array<GLubyte, 4 * 8> colors{};
-  std::array<GLfloat, 2 * 8> texcoords{};
+  std::vector<GLubyte> colors(4 * elements);
+  std::vector<GLfloat> texcoords(2 * elements);
   constexpr std::array<GLubyte, 16> texels{255, 255, 255, 255, 60, 120, 255, 255, 255, 90, 30, 255, 120, 255, 60, 200};
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -243,10 +265,10 @@ void draw_passes_over_a_locked_surface() {
   glVertexPointer(2, GL_FLOAT, 0, positions.data());
   glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors.data());
   glTexCoordPointer(2, GL_FLOAT, 0, texcoords.data());
-  glLockArraysEXT(first, 6);
+  glLockArraysEXT(first, lock_size);
   for (int pass = 0; pass < 3; ++pass) {
-    for (std::size_t k = 0; k < colors.size(); ++k) colors[k] = static_cast<GLubyte>(60 + 70 * pass + 13 * k);
-    for (std::size_t k = 0; k < texcoords.size(); ++k) texcoords[k] = static_cast<float>(pass + k % 3) / 4;
+    for (std::size_t k = 0; k < 4 * 8; ++k) colors[k] = static_cast<GLubyte>(60 + 70 * pass + 13 * k);
+    for (std::size_t k = 0; k < 2 * 8; ++k) texcoords[k] = static_cast<float>(pass + k % 3) / 4;
     glEnableClientState(GL_COLOR_ARRAY);
     if (pass == 1) glEnable(GL_TEXTURE_2D);
     if (pass != 0) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -289,7 +311,7 @@ class random_passes {
   }
 
  private:
-  static constexpr int elements = 16;
+  static constexpr int elements = lock_size + 8;
   static constexpr GLuint tint_location = 5;
   enum array_name { positions, colors, texcoords0, texcoords1, tint, array_names };
 
@@ -389,7 +411,7 @@ class random_passes {
     }
     if (chance(3)) switch_array(colors, chance(2));
     first_ = below(4);
-    count_ = elements - first_ - below(4);
+    count_ = lock_size + below(elements - lock_size - first_ + 1);
     if (locks_) glLockArraysEXT(first_, count_);
     for (tracked_array& array : arrays_) array.locked = array.on;
     for (int pass = 0; pass < 3; ++pass) draw_pass();
