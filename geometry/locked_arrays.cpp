@@ -16,7 +16,7 @@ namespace {
 // A copy larger than this is not worth the memory: such arrays are drawn as they are.
 constexpr std::uint64_t max_copy_bytes = std::uint64_t{64} << 20;
 // Nor is that of fewer elements: the buffer that GLES makes for it costs more than GLES copying them at each draw, as
-// a game's surfaces of a few dozen vertices drawn in a few passes showed.
+// a game's surfaces of a few dozen vertices drawn in a few passes showed. Those draws still go the short road.
 constexpr GLsizei min_copied_elements = 256;
 
 // A part of the copy: the locked elements of one array, as they lie in client memory.
@@ -119,7 +119,7 @@ bool draw_locked_elements(const vertex_source& source, GLenum mode, GLenum type,
   const array_lock lock = state.locked_arrays;
   const attribute_mask locked = source.arrays_on & lock.arrays;
   // GL lets a draw reach elements outside the lock: those are read where they are.
-  if (lock.count < min_copied_elements || lock.count > max_indexed_vertices || count == 0 || locked == 0 ||
+  if (lock.count == 0 || lock.count > max_indexed_vertices || count == 0 || locked == 0 ||
       (source.arrays_on & attribute_bit(attribute_vertex)) == 0) {
     return false;
   }
@@ -128,7 +128,8 @@ bool draw_locked_elements(const vertex_source& source, GLenum mode, GLenum type,
 
   flush_drawing();
   // The locked elements stay as they are, so that what was copied once serves the whole lock.
-  if ((locked & ~copy.held) != 0 && !fill_copy(state, copy, source, locked)) return false;
+  const bool copied = lock.count >= min_copied_elements;
+  if (copied && (locked & ~copy.held) != 0 && !fill_copy(state, copy, source, locked)) return false;
   if (state.raster_dirty) raster_flush();
   realize_textures_for_draw();
   // The draws of one lock read the same arrays, which GLES has been given already as a rule.

@@ -11,8 +11,8 @@
 namespace tarno {
 namespace {
 
-// Locks of this many elements, at the least, are drawn from the layer's copy of them: the arrays are padded to hold
-// them.
+// Locks of this many elements, at the least, are drawn from the layer's copy of them, and smaller ones from the client
+// arrays: the arrays are padded to hold them.
 constexpr GLsizei lock_size = 256;
 
 template <class T, std::size_t N>
@@ -241,7 +241,7 @@ void draw_between_other_draws() {
 // An engine's passes over one surface: the positions alone are locked, and each pass fills the colours and texture
 // coordinates in place, at the same addresses, enables them after the lock and draws the same indices; the last pass
 // is a program's, with a generic attribute. The lock starts past element 0, so that the indices are lowered.
-void draw_passes_over_a_locked_surface() {
+void draw_passes_over_a_locked_surface(GLsizei locked) {
   constexpr int first = 2;
   constexpr std::size_t elements = first + lock_size;
   std::vector<GLfloat> positions(2 * elements);
@@ -265,7 +265,7 @@ void draw_passes_over_a_locked_surface() {
   glVertexPointer(2, GL_FLOAT, 0, positions.data());
   glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors.data());
   glTexCoordPointer(2, GL_FLOAT, 0, texcoords.data());
-  glLockArraysEXT(first, lock_size);
+  glLockArraysEXT(first, locked);
   for (int pass = 0; pass < 3; ++pass) {
     for (std::size_t k = 0; k < 4 * 8; ++k) colors[k] = static_cast<GLubyte>(60 + 70 * pass + 13 * k);
     for (std::size_t k = 0; k < 2 * 8; ++k) texcoords[k] = static_cast<float>(pass + k % 3) / 4;
@@ -291,7 +291,8 @@ const bool drawing_added = add_scenes_in_every_recording_mode({
     {"locked_arrays_draw_as_unlocked", draw_locked_and_unlocked},
     {"locked_frame_draws_as_unlocked", draw_locked_frame},
     {"element_draws_between_other_draws", draw_between_other_draws},
-    {"passes_over_a_locked_surface_read_their_own_arrays", draw_passes_over_a_locked_surface},
+    {"passes_over_a_locked_surface_read_their_own_arrays", [] { draw_passes_over_a_locked_surface(6); }},
+    {"passes_over_a_large_locked_surface_read_their_own_arrays", [] { draw_passes_over_a_locked_surface(lock_size); }},
 });
 
 // Frames in the shape of a game's renderer, at random. For each surface the positions are set and locked; each pass
@@ -411,7 +412,7 @@ class random_passes {
     }
     if (chance(3)) switch_array(colors, chance(2));
     first_ = below(4);
-    count_ = lock_size + below(elements - lock_size - first_ + 1);
+    count_ = chance(2) ? lock_size + below(elements - lock_size - first_ + 1) : 8 + below(lock_size - 8);
     if (locks_) glLockArraysEXT(first_, count_);
     for (tracked_array& array : arrays_) array.locked = array.on;
     for (int pass = 0; pass < 3; ++pass) draw_pass();
