@@ -208,7 +208,6 @@ TEST_F(locked_draws, copy_only_the_arrays_that_the_lock_holds_still) {
   glGenVertexArrays(1, &vao);
   constexpr GLuint vertex = 0;  // the locations of the generated programs
   constexpr GLuint color = 1;
-  constexpr GLuint texcoord = 2;
   struct change {
     const char* what;
     std::function<void()> make;
