@@ -247,7 +247,7 @@ void set_pass_state(const strip_textures& textures, int pass) {
 void draw_passes(const pass_arrays& arrays, tess_arrays& tess, const strip_textures& textures) {
   glClear(GL_COLOR_BUFFER_BIT);
   for (const surface& drawn : arrays.surfaces) {
-    const auto vertices = static_cast<std::size_t>(drawn.columns * drawn.rows);
+    const std::size_t vertices = static_cast<std::size_t>(drawn.columns) * static_cast<std::size_t>(drawn.rows);
     const auto from = static_cast<std::ptrdiff_t>(drawn.first);
     std::copy_n(arrays.positions.begin() + from, vertices, tess.positions.begin());
     glDisableClientState(GL_COLOR_ARRAY);
