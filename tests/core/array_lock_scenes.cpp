@@ -287,11 +287,48 @@ void draw_passes_over_a_locked_surface(GLsizei locked) {
   glUnlockArraysEXT();
 }
 
+// A lock taken while a buffer object holds the positions: the draws read them from the buffer, the colours that the
+// lock holds as they were, and after a new pointer, the positions from client memory.
+void draw_with_positions_in_a_buffer() {
+  constexpr std::size_t elements = lock_size + 1;
+  std::vector<GLfloat> positions(2 * elements);
+  std::vector<GLubyte> colors(4 * elements);
+  for (std::size_t k = 0; k < 6; ++k) {
+    positions[2 * k] = 0.1F + 0.8F * static_cast<float>(k % 2);
+    positions[2 * k + 1] = 0.1F + 0.4F * static_cast<float>(k / 2);  // NOLINT(*-integer-division)
+    for (std::size_t c = 0; c < 4; ++c) colors[4 * k + c] = static_cast<GLubyte>(50 + 30 * k + 40 * c);
+  }
+  constexpr std::array<GLushort, 6> quads{1, 2, 3, 2, 3, 4};
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions.size() * sizeof(GLfloat)), positions.data(),
+               GL_STATIC_DRAW);
+  glOrtho(0, 3, 0, 1, -1, 1);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors.data());
+  glLockArraysEXT(1, lock_size);
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, quads.data());
+  glTranslatef(1, 0, 0);
+  glVertexPointer(2, GL_FLOAT, 0, positions.data());
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, quads.data());
+  glTranslatef(1, 0, 0);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glVertexPointer(2, GL_FLOAT, 0, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glDrawRangeElements(GL_TRIANGLES, 1, 4, 6, GL_UNSIGNED_SHORT, quads.data());
+  glUnlockArraysEXT();
+}
+
 const bool drawing_added = add_scenes_in_every_recording_mode({
     {"locked_arrays_draw_as_unlocked", draw_locked_and_unlocked},
     {"locked_frame_draws_as_unlocked", draw_locked_frame},
     {"element_draws_between_other_draws", draw_between_other_draws},
     {"passes_over_a_locked_surface_read_their_own_arrays", [] { draw_passes_over_a_locked_surface(6); }},
+    {"a_lock_with_positions_in_a_buffer_draws_as_unlocked", draw_with_positions_in_a_buffer},
     {"passes_over_a_large_locked_surface_read_their_own_arrays", [] { draw_passes_over_a_locked_surface(lock_size); }},
 });
 
