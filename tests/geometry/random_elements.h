@@ -37,6 +37,7 @@ class random_elements {
     for (int name = 0; name < array_names; ++name) point(name);
     switch_array(positions, true);
     switch_array(colors, true);
+    place();  // a list called again starts from the matrix that it left
     for (int block = 0; block < 48; ++block) {
       for (int left = below(3); left > 0; --left) change();
       draw_block();
