@@ -274,6 +274,7 @@ constexpr std::array table{
     workload{"flat_lists", flat_lists},
     workload{"element_strips", element_strips},
     workload{"locked_strips", locked_strips},
+    workload{"locked_passes", locked_passes},
 };
 
 }  // namespace

@@ -54,6 +54,7 @@ constexpr std::array comparisons{
     comparison{"100,000 shaded vertices", "shaded", 100'000, 1.1, std::nullopt},
     comparison{"20,000 strips by element", "element_strips", 20'000, 1.1, 0.8, desktop},
     comparison{"20,000 strips, locked", "locked_strips", 20'000, 1.1, 0.8, desktop},
+    comparison{"2,000 surfaces, 3 passes", "locked_passes", 2'000, 1.1, 1.25, desktop},
 };
 
 // The driver works in the calling thread alone: with a thread of its own, its no-op mode overruns client arrays.

@@ -164,4 +164,133 @@ frame locked_strips(int strips) {
   }};
 }
 
+namespace {
+
+// Each surface is a grid of 2 x 2 to 6 x 10 vertices in a cell of its own, in rows that fill the frame.
+constexpr int surface_cell = 12;
+constexpr int surface_columns = frame_width / surface_cell;
+constexpr int passes = 3;
+
+struct surface {
+  int columns;
+  int rows;
+  int first;  // of its vertices in the frame's
+  std::size_t first_index;
+  std::size_t index_count;
+};
+
+// What the game keeps for each surface and works out for each pass: in the frame it is copied into the arrays.
+struct pass_arrays {
+  std::vector<vec4> positions;  // x, y, z and a word of padding, as the engine stores them
+  std::array<std::vector<std::array<GLubyte, 4>>, passes> colors;
+  std::array<std::vector<std::array<float, 2>>, passes> texcoords;
+  std::array<std::vector<std::array<float, 2>>, passes> lightmap_coords;
+  std::vector<GLuint> indices;  // of each surface from its first vertex
+  std::vector<surface> surfaces;
+  int largest = 0;
+};
+
+pass_arrays make_surfaces(int count) {
+  pass_arrays arrays;
+  const auto texel_center = [](int index) { return (static_cast<float>(index % texture_size) + 0.5F) / texture_size; };
+  for (int s = 0; s < count; ++s) {
+    const surface placed{2 + s % 5, 2 + s / 5 % 9, static_cast<int>(arrays.positions.size()), arrays.indices.size(), 0};
+    const auto x = static_cast<float>(s % surface_columns * surface_cell + 1);
+    const auto y = static_cast<float>(s / surface_columns % (frame_height / surface_cell) * surface_cell + 1);
+    const float step_x = 10.0F / static_cast<float>(placed.columns - 1);
+    const float step_y = 10.0F / static_cast<float>(placed.rows - 1);
+    for (int row = 0; row < placed.rows; ++row) {
+      for (int column = 0; column < placed.columns; ++column) {
+        arrays.positions.push_back(
+            {x + step_x * static_cast<float>(column), y + step_y * static_cast<float>(row), -10, 0});
+        const int k = row * placed.columns + column;
+        for (int pass = 0; pass < passes; ++pass) {
+          arrays.colors[pass].push_back(
+              {static_cast<GLubyte>(90 + 50 * pass + 3 * k), static_cast<GLubyte>(200 - 7 * k),
+               static_cast<GLubyte>((s * 37 + pass * 80) % 256), static_cast<GLubyte>(pass == 2 ? 128 : 255)});
+          arrays.texcoords[pass].push_back({texel_center(s + pass), texel_center(s / 4 + pass)});
+          arrays.lightmap_coords[pass].push_back({texel_center(s / 16 + pass), texel_center(s / 64)});
+        }
+      }
+    }
+    for (int row = 0; row + 1 < placed.rows; ++row) {
+      for (int column = 0; column + 1 < placed.columns; ++column) {
+        const auto corner = static_cast<GLuint>(row * placed.columns + column);
+        const auto above = corner + static_cast<GLuint>(placed.columns);
+        arrays.indices.insert(arrays.indices.end(), {corner, corner + 1, above + 1, corner, above + 1, above});
+      }
+    }
+    arrays.largest = std::max(arrays.largest, placed.columns * placed.rows);
+    arrays.surfaces.push_back(placed);
+    arrays.surfaces.back().index_count = arrays.indices.size() - placed.first_index;
+  }
+  return arrays;
+}
+
+// The arrays that the engine fills for each surface and pass, at the same addresses every time.
+struct tess_arrays {
+  std::vector<vec4> positions;
+  std::vector<std::array<GLubyte, 4>> colors;
+  std::vector<std::array<float, 2>> texcoords;
+  std::vector<std::array<float, 2>> lightmap_coords;
+};
+
+// The first pass is opaque, the second multiplies what is there, the third is blended by its alpha.
+void set_pass_state(const strip_textures& textures, int pass) {
+  glBindTexture(GL_TEXTURE_2D, textures.surfaces[pass % 2]);
+  if (pass == 0) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  if (pass == 1) return glBlendFunc(GL_DST_COLOR, GL_ZERO);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void draw_passes(const pass_arrays& arrays, tess_arrays& tess, const strip_textures& textures) {
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const surface& drawn : arrays.surfaces) {
+    const std::size_t vertices = static_cast<std::size_t>(drawn.columns) * static_cast<std::size_t>(drawn.rows);
+    const auto from = static_cast<std::ptrdiff_t>(drawn.first);
+    std::copy_n(arrays.positions.begin() + from, vertices, tess.positions.begin());
+    glDisableClientState(GL_COLOR_ARRAY);
+    for (const GLenum unit : {GL_TEXTURE0, GL_TEXTURE1}) {
+      glClientActiveTexture(unit);
+      glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+    glVertexPointer(3, GL_FLOAT, sizeof(vec4), tess.positions.data());
+    glLockArraysEXT(0, static_cast<GLsizei>(vertices));
+    for (int pass = 0; pass < passes; ++pass) {
+      std::copy_n(arrays.colors[pass].begin() + from, vertices, tess.colors.begin());
+      std::copy_n(arrays.texcoords[pass].begin() + from, vertices, tess.texcoords.begin());
+      std::copy_n(arrays.lightmap_coords[pass].begin() + from, vertices, tess.lightmap_coords.begin());
+      set_pass_state(textures, pass);
+      glEnableClientState(GL_COLOR_ARRAY);
+      glColorPointer(4, GL_UNSIGNED_BYTE, 0, tess.colors.data());
+      for (const auto& [unit, coordinates] :
+           {std::pair{GL_TEXTURE0, &tess.texcoords}, {GL_TEXTURE1, &tess.lightmap_coords}}) {
+        glClientActiveTexture(unit);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, 0, coordinates->data());
+      }
+      glClientActiveTexture(GL_TEXTURE0);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(drawn.index_count), GL_UNSIGNED_INT,
+                     &arrays.indices[drawn.first_index]);
+    }
+    glUnlockArraysEXT();
+  }
+}
+
+}  // namespace
+
+frame locked_passes(int surfaces) {
+  const strip_textures textures = set_up_strip_state();
+  glDisable(GL_ALPHA_TEST);
+  pass_arrays arrays = make_surfaces(surfaces);
+  const auto largest = static_cast<std::size_t>(arrays.largest);
+  tess_arrays tess{std::vector<vec4>(largest), std::vector<std::array<GLubyte, 4>>(largest),
+                   std::vector<std::array<float, 2>>(largest), std::vector<std::array<float, 2>>(largest)};
+  glEnableClientState(GL_VERTEX_ARRAY);
+  return {[textures, arrays = std::move(arrays), tess = std::move(tess)]() mutable {
+    draw_passes(arrays, tess, textures);
+  }};
+}
+
 }  // namespace tarno

@@ -16,6 +16,7 @@ void set_array(int attribute, bool size_accepted, client_array array) {
   array.buffer = vao.array_buffer;
   array.reader = choose_element_reader(attribute, array);
   vao.client.arrays[attribute] = array;
+  current_state->unlock_arrays(attribute_bit(attribute));
   set_error(GL_NO_ERROR);
 }
 
@@ -118,14 +119,21 @@ extern "C" void glInterleavedArrays(GLenum format, GLsizei stride, const GLvoid*
   set_interleaved(*layout, stride, pointer);
 }
 
-// A lock promises that the elements stay as they are until the unlock, so that draws may read a copy of them.
+// A lock promises that the elements of the arrays enabled now stay as they are until the unlock, so that draws may
+// read a copy of them. Arrays in buffers are read from there in any case.
 extern "C" void glLockArraysEXT(GLint first, GLsizei count) {
   context_state& state = *current_state;
   if (state.inside_begin) return set_error(GL_INVALID_OPERATION);
   if (first < 0 || count <= 0) return set_error(GL_INVALID_VALUE);
   if (state.locked_arrays.count != 0) return set_error(GL_INVALID_OPERATION);
-  state.locked_arrays = {first, count};
-  state.locked_elements.filled = false;
+  const client_arrays& client = state.current_vao->client;
+  attribute_mask locked = 0;
+  for_each_bit(client.arrays_on & builtin_attributes, [&](int attribute) {
+    const client_array& array = client.arrays[attribute];
+    if (array.buffer == nullptr && array.pointer != nullptr) locked |= attribute_bit(attribute);
+  });
+  state.locked_arrays = {first, count, locked};
+  state.locked_elements.held = 0;
   set_error(GL_NO_ERROR);
 }
 
@@ -133,6 +141,6 @@ extern "C" void glUnlockArraysEXT() {
   context_state& state = *current_state;
   if (state.inside_begin || state.locked_arrays.count == 0) return set_error(GL_INVALID_OPERATION);
   state.locked_arrays = {};
-  state.locked_elements.filled = false;
+  state.locked_elements.held = 0;
   set_error(GL_NO_ERROR);
 }

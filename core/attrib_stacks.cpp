@@ -24,7 +24,9 @@ void restore_pixel_store(const client_attrib_entry& entry) {
 // The arrays and their enables reach GLES only with a draw, so that assigning them is enough.
 void restore_arrays(const client_attrib_entry& entry) {
   current_state->current_vao->client = entry.client;
+  // The lock may be another one, and its copy is made again.
   current_state->locked_arrays = entry.locked_arrays;
+  current_state->locked_elements.held = 0;
   if (entry.client_active_texture == current_state->client_active_texture) return;
   glClientActiveTexture(GL_TEXTURE0 + entry.client_active_texture);
 }

@@ -99,6 +99,7 @@ void switch_flag(const capability& found, GLenum cap, bool enable, switch_slot& 
 void switch_array(attribute_mask bit, bool enable) {
   set_error(GL_NO_ERROR);
   set_bits(current_state->current_vao->client.arrays_on, bit, enable);
+  current_state->unlock_arrays(bit);
 }
 
 bool alpha_hack_applies(GLenum cap) { return configuration.alpha_hack && cap == GL_ALPHA_TEST; }

@@ -86,8 +86,10 @@ void generate_names(GLsizei n, GLuint* names, GLuint& counter, const int_map<Obj
 
 // The current generic attributes belong to the object, and a waiting block reads them when it is drawn.
 void make_vao_current(vertex_array_object& vao) {
-  if (&vao != current_state->current_vao) flush_pending();
+  if (&vao == current_state->current_vao) return;
+  flush_pending();
   current_state->current_vao = &vao;
+  current_state->unlock_arrays(~attribute_mask{0});
 }
 
 }  // namespace

@@ -15,18 +15,9 @@ namespace {
 
 // A copy larger than this is not worth the memory: such arrays are drawn as they are.
 constexpr std::uint64_t max_copy_bytes = std::uint64_t{64} << 20;
-
-bool is_client_array(const client_array& array) {
-  return array.buffer == nullptr && array.gles_buffer == 0 && array.pointer != nullptr;
-}
-
-bool copy_serves(const locked_copy& copy, const vertex_source& source) {
-  if (!copy.filled || copy.copied.arrays_on != source.arrays_on) return false;
-  bool same = true;
-  for_each_bit(source.arrays_on,
-               [&](int attribute) { same = same && source.arrays[attribute] == copy.copied.arrays[attribute]; });
-  return same;
-}
+// Nor is that of fewer elements: the buffer that GLES makes for it costs more than GLES copying them at each draw, as
+// a game's surfaces of a few dozen vertices drawn in a few passes showed. Those draws still go the short road.
+constexpr GLsizei min_copied_elements = 256;
 
 // A part of the copy: the locked elements of one array, as they lie in client memory.
 struct copied_part {
@@ -35,15 +26,13 @@ struct copied_part {
   std::size_t bytes;
 };
 
-// Places the locked elements of each client array of the fixed-function attributes end to end. Gives the size.
-std::uint64_t place_copy(locked_copy& copy, const vertex_source& source, array_lock lock,
+// Places the locked elements of these arrays end to end. Gives the size, 0 if it is too large.
+std::uint64_t place_copy(locked_copy& copy, const vertex_source& source, attribute_mask arrays, array_lock lock,
                          std::array<copied_part, builtin_attribute_count>& parts, int& part_count) {
-  copy.drawn = source;
   std::uint64_t total = 0;
   part_count = 0;
-  for_each_bit(source.arrays_on & builtin_attributes, [&](int attribute) {
+  for_each_bit(arrays, [&](int attribute) {
     const client_array& array = source.arrays[attribute];
-    if (!is_client_array(array) || total > max_copy_bytes) return;
     const std::uint64_t step = array_step(array);
     const std::uint64_t bytes = (static_cast<std::uint64_t>(lock.count) - 1) * step +
                                 static_cast<std::uint64_t>(array.components()) * gl_sizeof(array.type);
@@ -52,27 +41,25 @@ std::uint64_t place_copy(locked_copy& copy, const vertex_source& source, array_l
     if (total > max_copy_bytes) return;
     parts[part_count++] = {array.address() + static_cast<std::uint64_t>(lock.first) * step,
                            static_cast<std::size_t>(offset), static_cast<std::size_t>(bytes)};
-    client_array& drawn = copy.drawn.arrays[attribute];
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): GLES takes the offset in the place of a pointer
-    drawn.pointer = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
-    drawn.gles_buffer = copy.gles_buffer;
+    copy.offsets[attribute] = static_cast<std::uint32_t>(offset);
   });
-  return part_count == 0 ? 0 : total;
+  return total > max_copy_bytes ? 0 : total;
 }
 
-bool fill_copy(context_state& state, locked_copy& copy, const vertex_source& source) {
+// Copies the locked elements of these arrays, which the draws of the lock read from then on.
+bool fill_copy(context_state& state, locked_copy& copy, const vertex_source& source, attribute_mask arrays) {
   static constinit gles_slot<decltype(glGenBuffers)> gles_gen{"glGenBuffers", silent};
   static constinit gles_slot<decltype(glBindBuffer)> gles_bind{"glBindBuffer", silent};
   static constinit gles_slot<decltype(glBufferData)> gles_data{"glBufferData", silent};
   static constinit gles_slot<decltype(glBufferSubData)> gles_sub_data{"glBufferSubData", silent};
-  copy.filled = false;
+  copy.held = 0;
   if (state.arrays_sent_for == &copy) state.arrays_sent_for = nullptr;
   if (copy.gles_buffer == 0) gles_gen(1, &copy.gles_buffer);
   if (copy.gles_buffer == 0) return false;
   std::array<copied_part, builtin_attribute_count> parts{};
   int part_count = 0;
-  const std::uint64_t total = place_copy(copy, source, state.locked_arrays, parts, part_count);
-  if (total == 0 || total > max_copy_bytes) return false;
+  const std::uint64_t total = place_copy(copy, source, arrays, state.locked_arrays, parts, part_count);
+  if (total == 0) return false;
   if (state.gles_array_buffer != copy.gles_buffer) {
     gles_bind(GL_ARRAY_BUFFER, state.gles_array_buffer = copy.gles_buffer);
   }
@@ -82,9 +69,29 @@ bool fill_copy(context_state& state, locked_copy& copy, const vertex_source& sou
     const copied_part& part = parts[k];
     gles_sub_data(GL_ARRAY_BUFFER, static_cast<GLintptr>(part.offset), static_cast<GLsizeiptr>(part.bytes), part.from);
   }
-  copy.copied = source;
-  copy.filled = true;
+  copy.held = arrays;
   return true;
+}
+
+// The arrays of this draw as GLES reads them with the lowered indices: the copied ones in the copy, the others from
+// the first locked element on, where they lie. Whether they differ from those given last.
+bool aim_drawn_arrays(locked_copy& copy, const vertex_source& source, attribute_mask copied, GLint first) {
+  vertex_source& drawn = copy.drawn;
+  bool changed = std::exchange(drawn.arrays_on, source.arrays_on) != source.arrays_on;
+  for_each_bit(source.arrays_on, [&](int attribute) {
+    client_array array = source.arrays[attribute];
+    if ((copied & attribute_bit(attribute)) != 0) {
+      // NOLINTNEXTLINE(performance-no-int-to-ptr): GLES takes the offset in the place of a pointer
+      array.pointer = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(copy.offsets[attribute]));
+      array.gles_buffer = copy.gles_buffer;
+    } else {
+      array.pointer = array.address() + static_cast<std::size_t>(first) * array_step(array);
+    }
+    if (drawn.arrays[attribute] == array) return;
+    drawn.arrays[attribute] = array;
+    changed = true;
+  });
+  return changed;
 }
 
 // False if an index lies outside the lock, or the indices are not aligned.
@@ -110,8 +117,9 @@ bool lower_locked_indices(GLenum type, const std::byte* indices, int count, arra
 bool draw_locked_elements(const vertex_source& source, GLenum mode, GLenum type, const std::byte* indices, int count) {
   context_state& state = *current_state;
   const array_lock lock = state.locked_arrays;
+  const attribute_mask locked = source.arrays_on & lock.arrays;
   // GL lets a draw reach elements outside the lock: those are read where they are.
-  if (lock.count == 0 || lock.count > max_indexed_vertices || count == 0 ||
+  if (lock.count == 0 || lock.count > max_indexed_vertices || count == 0 || locked == 0 ||
       (source.arrays_on & attribute_bit(attribute_vertex)) == 0) {
     return false;
   }
@@ -119,11 +127,14 @@ bool draw_locked_elements(const vertex_source& source, GLenum mode, GLenum type,
   if (!lower_locked_indices(type, indices, count, lock, copy.lowered)) return false;
 
   flush_drawing();
-  if (!copy_serves(copy, source) && !fill_copy(state, copy, source)) return false;
+  // The locked elements stay as they are, so that what was copied once serves the whole lock.
+  const bool copied = lock.count >= min_copied_elements;
+  if (copied && (locked & ~copy.held) != 0 && !fill_copy(state, copy, source, locked)) return false;
   if (state.raster_dirty) raster_flush();
   realize_textures_for_draw();
-  // The draws of one lock read the same copy, which GLES has been given already as a rule.
-  if (!kept_arrays_sent(&copy)) send_kept_arrays(copy.drawn, &copy);
+  // The draws of one lock read the same arrays, which GLES has been given already as a rule.
+  const bool changed = aim_drawn_arrays(copy, source, locked & copy.held, lock.first);
+  if (changed || !kept_arrays_sent(&copy)) send_kept_arrays(copy.drawn, &copy);
   fpe_draw_elements(mode, count, GL_UNSIGNED_SHORT, copy.lowered.data());
   return true;
 }

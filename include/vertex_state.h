@@ -132,19 +132,24 @@ struct vertex_array_object {
   std::array<vertex_attrib, generic_attribute_count> attribs{};
 };
 
-// The elements that glLockArraysEXT promised not to change.
+// The elements that glLockArraysEXT promised not to change, of the arrays that it found enabled. An array enabled or
+// given a pointer after the lock is not locked, even at the same address: engines fill such arrays in place between
+// the draws of one lock.
 struct array_lock {
   GLint first = 0;
-  GLsizei count = 0;  // 0: unlocked
+  GLsizei count = 0;          // 0: unlocked
+  attribute_mask arrays = 0;  // the fixed-function arrays in client memory that are locked still
+
+  bool operator==(const array_lock&) const = default;
 };
 
 // The locked elements of the client arrays, copied into a GLES buffer at the first draw that can read them there, so
 // that GLES need not copy them at each draw.
 struct locked_copy {
-  GLuint gles_buffer = 0;           // kept from lock to lock
-  bool filled = false;              // it holds the elements of `copied` as locked now
-  vertex_source copied{};           // the arrays as the application gave them
-  vertex_source drawn{};            // the same, with the client arrays in the buffer
+  GLuint gles_buffer = 0;                                        // kept from lock to lock
+  attribute_mask held = 0;                                       // the locked arrays that it holds, for this lock
+  std::array<std::uint32_t, builtin_attribute_count> offsets{};  // where each lies in the buffer
+  vertex_source drawn{};            // the arrays as last given to GLES, those not in the copy from `first` on
   std::vector<GLushort> lowered{};  // indices less the first locked element
 };
 
@@ -156,6 +161,9 @@ struct vertex_array_state {
   vertex_array_object default_vao{};
   vertex_array_object* current_vao = &default_vao;
   attribute_mask gles_arrays_on = 0;  // the client arrays that GLES 1.1, or the hooks, were last told to use
+
+  // Arrays given a pointer, switched on or off, or of another vertex array object are read where they lie.
+  void unlock_arrays(attribute_mask arrays) { locked_arrays.arrays &= ~arrays; }
 };
 
 }  // namespace tarno

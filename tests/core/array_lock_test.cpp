@@ -92,8 +92,15 @@ class locked_draws : public testing::Test {
     return buffer;
   }
 
-  std::array<GLfloat, 18> positions{0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0, 2, 0, 0, 2, 1, 0};
-  std::array<GLubyte, 24> colors{};
+  // GLES copies a few elements faster than a buffer is made for them: a lock of fewer than this is not copied.
+  static constexpr GLsizei copied_lock = 256;
+  static constexpr std::size_t elements = 320;
+  std::vector<GLfloat> positions = [] {
+    std::vector<GLfloat> values(3 * elements);
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = static_cast<GLfloat>(k % 7);
+    return values;
+  }();
+  std::vector<GLubyte> colors = std::vector<GLubyte>(4 * elements, 9);
   GLuint bound = 0;
   std::map<GLuint, std::pair<GLuint, const void*>> enabled_arrays() const {
     std::map<GLuint, std::pair<GLuint, const void*>> arrays;
@@ -108,7 +115,7 @@ class locked_draws : public testing::Test {
 };
 
 TEST_F(locked_draws, copy_the_locked_elements_once_and_draw_from_them_until_the_unlock) {
-  glLockArraysEXT(0, 6);
+  glLockArraysEXT(0, copied_lock);
   draw_elements({0, 1, 2});
   draw_elements({2, 1, 3});
   glBindTexture(GL_TEXTURE_2D, 0);  // state between draws keeps the copy
@@ -124,9 +131,10 @@ TEST_F(locked_draws, copy_the_locked_elements_once_and_draw_from_them_until_the_
   EXPECT_EQ(draws[3].indices, (std::vector<GLuint>{5, 4, 3}));
   EXPECT_EQ(draws[4].indices, (std::vector<GLuint>{1, 4, 0}));
   // Both arrays, as the application laid them out.
-  std::vector<std::byte> expected(sizeof positions + sizeof colors);
-  std::memcpy(expected.data(), positions.data(), sizeof positions);
-  std::memcpy(expected.data() + sizeof positions, colors.data(), sizeof colors);
+  const std::size_t position_bytes = 3 * sizeof(GLfloat) * copied_lock;
+  std::vector<std::byte> expected(position_bytes + 4 * copied_lock);
+  std::memcpy(expected.data(), positions.data(), position_bytes);
+  std::memcpy(expected.data() + position_bytes, colors.data(), 4 * copied_lock);
   EXPECT_EQ(uploads[0], expected);
 
   glUnlockArraysEXT();
@@ -134,14 +142,14 @@ TEST_F(locked_draws, copy_the_locked_elements_once_and_draw_from_them_until_the_
   EXPECT_TRUE(from_client_memory());
   EXPECT_EQ(uploads.size(), 1U);
 
-  glLockArraysEXT(0, 6);  // a new lock may have new data
+  glLockArraysEXT(0, copied_lock);  // a new lock may have new data
   draw_elements({0, 1, 2});
   EXPECT_TRUE(from_buffer());
   EXPECT_EQ(uploads.size(), 2U);
 }
 
 TEST_F(locked_draws, with_a_first_element_copy_from_it_and_lower_the_indices) {
-  glLockArraysEXT(2, 4);
+  glLockArraysEXT(2, copied_lock);
   draw_elements({2, 3, 5});
   ASSERT_EQ(uploads.size(), 1U);
   EXPECT_TRUE(from_buffer());
@@ -150,23 +158,28 @@ TEST_F(locked_draws, with_a_first_element_copy_from_it_and_lower_the_indices) {
   EXPECT_EQ(std::memcmp(uploads[0].data(), &positions[6], 4 * 3 * sizeof(GLfloat)), 0);
 }
 
-// GLES reads 16-bit indices: a lock of more elements than they reach is drawn from the client arrays.
-TEST_F(locked_draws, a_lock_of_up_to_65536_elements_is_copied_and_one_more_is_not) {
-  constexpr std::size_t elements = 65537;
-  std::vector<GLfloat> many_positions(3 * elements);
-  std::vector<GLubyte> many_colors(4 * elements);
+// A lock of 256 to 65,536 elements is copied. Fewer are copied faster by GLES at each draw, and GLES reads 16-bit
+// indices, which reach no further.
+TEST_F(locked_draws, a_lock_of_256_to_65536_elements_is_copied) {
+  constexpr std::size_t most = 65537;
+  std::vector<GLfloat> many_positions(3 * most);
+  std::vector<GLubyte> many_colors(4 * most);
   glVertexPointer(3, GL_FLOAT, 0, many_positions.data());
   glColorPointer(4, GL_UNSIGNED_BYTE, 0, many_colors.data());
-  glLockArraysEXT(0, static_cast<GLsizei>(elements - 1));
-  draw_elements({0, 65535, 1});
-  EXPECT_TRUE(from_buffer());
-  EXPECT_EQ(draws.back().indices, (std::vector<GLuint>{0, 65535, 1}));
-  glUnlockArraysEXT();
-  glLockArraysEXT(0, static_cast<GLsizei>(elements));
-  draw_elements({0, 65535, 1});
-  EXPECT_TRUE(from_client_memory());
-  glUnlockArraysEXT();
-  EXPECT_EQ(uploads.size(), 1U);
+  for (const auto& [count, copied] : {std::pair{255, false}, {256, true}, {65536, true}, {65537, false}}) {
+    SCOPED_TRACE(count);
+    const std::size_t before = uploads.size();
+    glLockArraysEXT(0, count);
+    draw_elements({0, 254, 1});
+    EXPECT_EQ(copied ? from_buffer() : from_client_memory(), true);
+    EXPECT_EQ(uploads.size() - before, copied ? 1U : 0U);
+    if (count > 256) {
+      draw_elements({0, 65535, 1});
+      EXPECT_EQ(copied ? from_buffer() : from_client_memory(), true);
+      EXPECT_EQ(draws.back().indices, (std::vector<GLuint>{0, 65535, 1}));
+    }
+    glUnlockArraysEXT();
+  }
 }
 
 // A list that GLES keeps has arrays of its own, and the next locked draw gives GLES those of the copy again.
@@ -176,7 +189,7 @@ TEST_F(locked_draws, a_kept_list_between_locked_draws_leaves_them_their_copy) {
   for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}}) glVertex2i(x, y);
   glEnd();
   glEndList();
-  glLockArraysEXT(0, 6);
+  glLockArraysEXT(0, copied_lock);
   draw_elements({0, 1, 2});
   const auto copy = draws.back().arrays;
   glCallList(1);
@@ -186,22 +199,36 @@ TEST_F(locked_draws, a_kept_list_between_locked_draws_leaves_them_their_copy) {
   EXPECT_EQ(draws.back().arrays, copy);
 }
 
-// Each change, and whether the draw after it copies the elements again or reads the client arrays.
-TEST_F(locked_draws, follow_each_change_of_the_arrays) {
-  std::array<GLfloat, 18> other_positions{};
-  std::array<GLfloat, 12> texcoords{};
+// Each change after the lock, whether the draw after it copies the elements again, and which arrays it reads from the
+// copy: the lock holds the arrays that were enabled at the lock, for as long as nothing is done to them.
+TEST_F(locked_draws, copy_only_the_arrays_that_the_lock_holds_still) {
+  std::vector<GLfloat> other_positions(3 * elements);
+  std::vector<GLfloat> texcoords(2 * elements);
+  GLuint vao = 0;
+  glGenVertexArrays(1, &vao);
+  constexpr GLuint vertex = 0;  // the locations of the generated programs
+  constexpr GLuint color = 1;
   struct change {
     const char* what;
     std::function<void()> make;
     std::vector<GLuint> indices;
-    bool copied_again;
-    bool from_buffer;
+    int copies;
+    std::set<GLuint> from_copy;
   };
   const std::vector<change> changes{
-      {"same arrays", [] {}, {1, 2, 3}, false, true},
-      {"a new pointer", [&] { glVertexPointer(3, GL_FLOAT, 0, other_positions.data()); }, {1, 2, 3}, true, true},
-      {"a new format", [&] { glVertexPointer(2, GL_FLOAT, 0, other_positions.data()); }, {1, 2, 3}, true, true},
-      {"an array off", [] { glDisableClientState(GL_COLOR_ARRAY); }, {1, 2, 3}, true, true},
+      {"nothing", [] {}, {1, 2, 3}, 1, {vertex, color}},
+      {"the same pointer again", [&] { glVertexPointer(3, GL_FLOAT, 0, positions.data()); }, {1, 2, 3}, 1, {color}},
+      {"a new pointer", [&] { glVertexPointer(3, GL_FLOAT, 0, other_positions.data()); }, {1, 2, 3}, 1, {color}},
+      {"a new format", [&] { glVertexPointer(2, GL_FLOAT, 0, positions.data()); }, {1, 2, 3}, 1, {color}},
+      {"an array off and on",
+       [] {
+         glDisableClientState(GL_COLOR_ARRAY);
+         glEnableClientState(GL_COLOR_ARRAY);
+       },
+       {1, 2, 3},
+       1,
+       {vertex}},
+      {"an array off", [] { glDisableClientState(GL_COLOR_ARRAY); }, {1, 2, 3}, 1, {vertex}},
       {"an array on and read",
        [&] {
          glEnable(GL_TEXTURE_2D);
@@ -209,22 +236,56 @@ TEST_F(locked_draws, follow_each_change_of_the_arrays) {
          glTexCoordPointer(2, GL_FLOAT, 0, texcoords.data());
        },
        {1, 2, 3},
-       true,
-       true},
-      {"elements past the lock", [] {}, {3, 4, 6}, false, false},
-      {"elements before the lock", [] {}, {0, 1, 3}, false, false},
-      {"back in the lock", [] {}, {1, 2, 3}, false, true},
+       1,
+       {vertex, color}},
+      {"another vertex array object and back",
+       [&] {
+         glBindVertexArray(vao);
+         glBindVertexArray(0);
+       },
+       {1, 2, 3},
+       1,
+       {}},
+      {"a new pointer between a push and a pop",
+       [&] {
+         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+         glVertexPointer(3, GL_FLOAT, 0, other_positions.data());
+         glPopClientAttrib();
+       },
+       {1, 2, 3},
+       2,
+       {vertex, color}},
+      {"elements past the lock", [] {}, {3, 4, 300}, 1, {}},
+      {"elements before the lock", [] {}, {0, 1, 3}, 1, {}},
   };
-  glLockArraysEXT(1, 5);
-  draw_elements({1, 2, 3});
   for (const change& change : changes) {
     SCOPED_TRACE(change.what);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     const std::size_t before = uploads.size();
+    glLockArraysEXT(1, copied_lock);
+    draw_elements({1, 2, 3});
     change.make();
     draw_elements(change.indices);
-    EXPECT_EQ(uploads.size() - before, change.copied_again ? 1U : 0U);
-    EXPECT_EQ(change.from_buffer ? from_buffer() : from_client_memory(), true);
+    glUnlockArraysEXT();
+    glPopClientAttrib();
+    glDisable(GL_TEXTURE_2D);
+    EXPECT_EQ(uploads.size() - before, static_cast<std::size_t>(change.copies));
+    std::set<GLuint> from_copy;
+    for (const auto& [location, array] : draws.back().arrays) {
+      if (array.first != 0) from_copy.insert(location);
+    }
+    EXPECT_EQ(from_copy, change.from_copy);
   }
+}
+
+// GLES reads the arrays that are not in the copy with the lowered indices, from the first locked element on.
+TEST_F(locked_draws, read_the_other_arrays_from_the_first_locked_element) {
+  glLockArraysEXT(2, copied_lock);
+  glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors.data());
+  draw_elements({2, 3, 5});
+  EXPECT_EQ(draws.back().indices, (std::vector<GLuint>{0, 1, 3}));
+  EXPECT_NE(draws.back().arrays.at(0).first, 0U);
+  EXPECT_EQ(draws.back().arrays.at(1), (std::pair<GLuint, const void*>{0, &colors[2 * 4]}));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "tests/geometry/random_elements.h"
 #include "tests/support/scene.h"
 
 namespace tarno {
@@ -239,6 +241,25 @@ SCENE(array_element_outside_a_block) {
   glEnd();
   report_number(glGetError());
 }
+
+// Directly and in batch mode; array_element_lists_driver_test.cpp holds the same in lists.
+std::vector<scene> random_element_scenes() {
+  std::vector<scene> scenes;
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    const std::string name = "random_array_elements_" + std::to_string(seed);
+    scenes.push_back({name, [seed] { random_elements{seed}.run(); }});
+    scenes.push_back({name + "_in_batch_mode", [seed] {
+                        glHint(GL_BATCH_HINT_TARNO, GL_TRUE);
+                        glGetError();  // desktop GL has no such hint
+                        random_elements{seed}.run();
+                        glHint(GL_BATCH_HINT_TARNO, GL_FALSE);
+                        glGetError();
+                      }});
+  }
+  return scenes;
+}
+
+const bool random_elements_added = add_scenes(random_element_scenes());
 
 }  // namespace
 }  // namespace tarno
