@@ -27,6 +27,7 @@ void restore_arrays(const client_attrib_entry& entry) {
   // The lock may be another one, and its copy is made again.
   current_state->locked_arrays = entry.locked_arrays;
   current_state->locked_elements.held = 0;
+  ++current_state->array_changes;
   if (entry.client_active_texture == current_state->client_active_texture) return;
   glClientActiveTexture(GL_TEXTURE0 + entry.client_active_texture);
 }

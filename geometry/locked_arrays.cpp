@@ -70,12 +70,16 @@ bool fill_copy(context_state& state, locked_copy& copy, const vertex_source& sou
     gles_sub_data(GL_ARRAY_BUFFER, static_cast<GLintptr>(part.offset), static_cast<GLsizeiptr>(part.bytes), part.from);
   }
   copy.held = arrays;
+  copy.aimed = {};  // the copied arrays have new offsets
   return true;
 }
 
 // The arrays of this draw as GLES reads them with the lowered indices: the copied ones in the copy, the others from
-// the first locked element on, where they lie. Whether they differ from those given last.
+// the first locked element on, where they lie. Whether they differ from those given last. Arrays filled in place
+// between the draws are read again from where they lie, so only new pointers and enables count.
 bool aim_drawn_arrays(locked_copy& copy, const vertex_source& source, attribute_mask copied, GLint first) {
+  const locked_copy::aim now{current_state->array_changes, copied, source.arrays_on, first};
+  if (std::exchange(copy.aimed, now) == now) return false;
   vertex_source& drawn = copy.drawn;
   bool changed = std::exchange(drawn.arrays_on, source.arrays_on) != source.arrays_on;
   for_each_bit(source.arrays_on, [&](int attribute) {

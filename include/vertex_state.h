@@ -149,7 +149,16 @@ struct locked_copy {
   GLuint gles_buffer = 0;                                        // kept from lock to lock
   attribute_mask held = 0;                                       // the locked arrays that it holds, for this lock
   std::array<std::uint32_t, builtin_attribute_count> offsets{};  // where each lies in the buffer
-  vertex_source drawn{};            // the arrays as last given to GLES, those not in the copy from `first` on
+  vertex_source drawn{};  // the arrays as last given to GLES, those not in the copy from `first` on
+  // What `drawn` was aimed from: the arrays' changes, the copied arrays and the first locked element.
+  struct aim {
+    std::uint32_t array_changes = 0;
+    attribute_mask copied = 0;
+    attribute_mask arrays_on = 0;
+    GLint first = -1;
+
+    bool operator==(const aim&) const = default;
+  } aimed{};
   std::vector<GLushort> lowered{};  // indices less the first locked element
 };
 
@@ -162,8 +171,15 @@ struct vertex_array_state {
   vertex_array_object* current_vao = &default_vao;
   attribute_mask gles_arrays_on = 0;  // the client arrays that GLES 1.1, or the hooks, were last told to use
 
+  // Grows with each pointer given, each array switched on or off and each change of vertex array object, so that a
+  // draw can tell that the arrays are those of the last one without comparing them.
+  std::uint32_t array_changes = 0;
+
   // Arrays given a pointer, switched on or off, or of another vertex array object are read where they lie.
-  void unlock_arrays(attribute_mask arrays) { locked_arrays.arrays &= ~arrays; }
+  void unlock_arrays(attribute_mask arrays) {
+    locked_arrays.arrays &= ~arrays;
+    ++array_changes;
+  }
 };
 
 }  // namespace tarno

@@ -68,10 +68,12 @@ extern "C" void glVertexAttrib4f(GLuint index, GLfloat x, GLfloat y, GLfloat z, 
 
 extern "C" void glEnableVertexAttribArray(GLuint index) {
   if (vertex_attrib* attrib = find_attrib(index)) attrib->enabled = true;
+  ++current_state->array_changes;
 }
 
 extern "C" void glDisableVertexAttribArray(GLuint index) {
   if (vertex_attrib* attrib = find_attrib(index)) attrib->enabled = false;
+  ++current_state->array_changes;
 }
 
 extern "C" void glVertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,
@@ -84,6 +86,7 @@ extern "C" void glVertexAttribPointer(GLuint index, GLint size, GLenum type, GLb
   client_array& array = attrib->array;
   array = {size, type, stride, normalized != GL_FALSE, pointer, current_state->current_vao->array_buffer};
   if (stride == 0) array.stride = array.components() * gl_sizeof(type);
+  ++current_state->array_changes;
 }
 
 extern "C" void glGetVertexAttribPointerv(GLuint index, GLenum pname, void** pointer) {
