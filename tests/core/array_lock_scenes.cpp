@@ -239,8 +239,9 @@ void draw_between_other_draws() {
 }
 
 // An engine's passes over one surface: the positions alone are locked, and each pass fills the colours and texture
-// coordinates in place, at the same addresses, enables them after the lock and draws the same indices; the last pass
-// is a program's, with a generic attribute. The lock starts past element 0, so that the indices are lowered.
+// coordinates in place, at the same addresses, enables them after the lock and draws the same indices; the last passes
+// are a program's, with a generic attribute, and the colours' again through the attribute stack. The lock starts past
+// element 0, so that the indices are lowered.
 void draw_passes_over_a_locked_surface(GLsizei locked) {
   constexpr int first = 2;
   constexpr std::size_t elements = first + lock_size;
@@ -260,7 +261,7 @@ void draw_passes_over_a_locked_surface(GLsizei locked) {
       make_program("attribute vec4 tint; varying vec4 c; void main() { c = tint; gl_Position = ftransform(); }",
                    "varying vec4 c; void main() { gl_FragColor = c; }", {{5, "tint"}});
 
-  glOrtho(0, 4, 0, 1, -1, 1);
+  glOrtho(0, 7, 0, 1, -1, 1);
   glEnableClientState(GL_VERTEX_ARRAY);
   glVertexPointer(2, GL_FLOAT, 0, positions.data());
   glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors.data());
@@ -282,8 +283,25 @@ void draw_passes_over_a_locked_surface(GLsizei locked) {
   glEnableVertexAttribArray(5);
   glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, colors.data());
   glDrawElements(GL_TRIANGLES, 12, GL_UNSIGNED_SHORT, quads.data());
+
+  // A new pointer for the generic array, and a colour array that the attribute stack brings back, are read as they
+  // are now, though nothing else changed since the last draw.
+  std::vector<GLubyte> others(colors.size());
+  std::transform(colors.begin(), colors.end(), others.begin(), [](GLubyte c) { return static_cast<GLubyte>(255 - c); });
+  glTranslatef(1, 0, 0);
+  glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, others.data());
+  glDrawElements(GL_TRIANGLES, 12, GL_UNSIGNED_SHORT, quads.data());
   glDisableVertexAttribArray(5);
   glUseProgram(0);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+  glColorPointer(4, GL_UNSIGNED_BYTE, 0, others.data());
+  glTranslatef(1, 0, 0);
+  glDrawElements(GL_TRIANGLES, 12, GL_UNSIGNED_SHORT, quads.data());
+  glPopClientAttrib();
+  glTranslatef(1, 0, 0);
+  glDrawElements(GL_TRIANGLES, 12, GL_UNSIGNED_SHORT, quads.data());
+  glDisableClientState(GL_COLOR_ARRAY);
   glUnlockArraysEXT();
 }
 
