@@ -69,7 +69,8 @@ draw_list& draw_list_extend();
 // Appends copies of a display list's blocks to the active list. They share its vertices.
 void draw_list_append_chain(const draw_list& first);
 
-// Readies each block of the chain for drawing.
+// Readies a block, or each block of the chain, for drawing.
+void draw_list_finish_block(draw_list& block);
 void draw_list_finish(draw_list& first);
 // Replays and draws a finished chain, with recording paused.
 void draw_list_execute(const draw_list& first);

@@ -25,8 +25,11 @@ std::unique_ptr<draw_list> finish_compiling() {
   draw_list_fold();
   std::unique_ptr<draw_list> chain = draw_list_detach();
   current_state->compiling = false;
-  draw_list_finish(*chain);
-  for (draw_list* block = chain.get(); block != nullptr; block = block->next.get()) draw_list_trim(block->geometry);
+  // A long list is far from the caches: one walk along it does all.
+  for (draw_list* block = chain.get(); block != nullptr; block = block->next.get()) {
+    draw_list_finish_block(*block);
+    draw_list_trim(block->geometry);
+  }
   return chain;
 }
 
