@@ -83,7 +83,15 @@ draw_list& draw_list_new() {
   link = take_block();
   link->prev = std::exchange(state.active_list, link.get());
   ++state.active_length;
+  // Only the last block of a chain, and a fold into the one before it, change blocks. One before those is finished
+  // now, while it is in the caches: a long list would be far from them when it ends.
+  if (state.compiling && link->prev != nullptr && link->prev->prev != nullptr) draw_list_seal(*link->prev->prev);
   return *link;
+}
+
+void draw_list_seal(draw_list& block) {
+  draw_list_finish_block(block);
+  draw_list_trim(block.geometry);
 }
 
 std::unique_ptr<draw_list> draw_list_detach() {
