@@ -75,6 +75,11 @@ void move_to_new_store(block_geometry& geometry, int capacity) {
   geometry.store_offset = 0;
 }
 
+// Out of line: the blocks of immediate and batch mode, which are never sealed, are made by the million.
+[[gnu::noinline]] void seal_two_back(const draw_list& block) {
+  if (block.prev != nullptr && block.prev->prev != nullptr) draw_list_seal(*block.prev->prev);
+}
+
 }  // namespace
 
 draw_list& draw_list_new() {
@@ -83,7 +88,17 @@ draw_list& draw_list_new() {
   link = take_block();
   link->prev = std::exchange(state.active_list, link.get());
   ++state.active_length;
+  // Only the last block of a chain, and a fold into the one before it, change blocks. One before those is finished
+  // now, while it is in the caches: a long list would be far from them when it ends.
+  if (state.compiling) [[unlikely]] {
+    seal_two_back(*link);
+  }
   return *link;
+}
+
+void draw_list_seal(draw_list& block) {
+  draw_list_finish_block(block);
+  draw_list_trim(block.geometry);
 }
 
 std::unique_ptr<draw_list> draw_list_detach() {

@@ -14,6 +14,8 @@ void draw_list_release(std::unique_ptr<draw_list> chain);
 
 // Gives the geometry these arrays too, all of its own and with room for `capacity` vertices. May throw bad_alloc.
 void draw_list_reserve(block_geometry& geometry, attribute_mask arrays, int capacity);
+// Finishes and trims a block of a display list that nothing will change any more.
+void draw_list_seal(draw_list& block);
 // Gives back the room that a block to be kept does not use, where that is more than the block's vertices and more than
 // a new block starts with.
 void draw_list_trim(block_geometry& geometry);
@@ -69,7 +71,8 @@ draw_list& draw_list_extend();
 // Appends copies of a display list's blocks to the active list. They share its vertices.
 void draw_list_append_chain(const draw_list& first);
 
-// Readies each block of the chain for drawing.
+// Readies a block, or each block of the chain, for drawing.
+void draw_list_finish_block(draw_list& block);
 void draw_list_finish(draw_list& first);
 // Replays and draws a finished chain, with recording paused.
 void draw_list_execute(const draw_list& first);

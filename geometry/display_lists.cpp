@@ -23,11 +23,11 @@ void delete_display_list(GLuint name) {
 std::unique_ptr<draw_list> finish_compiling() {
   if (current_state->inside_begin) end_primitive();
   draw_list_fold();
-  std::unique_ptr<draw_list> chain = draw_list_detach();
+  // The blocks before the last two were finished as the list grew.
+  draw_list* last = current_state->active_list;
+  for (int i = 0; i < 2 && last != nullptr; ++i, last = last->prev) draw_list_seal(*last);
   current_state->compiling = false;
-  draw_list_finish(*chain);
-  for (draw_list* block = chain.get(); block != nullptr; block = block->next.get()) draw_list_trim(block->geometry);
-  return chain;
+  return draw_list_detach();
 }
 
 // Between glBegin and glEnd a list may hold only what could stand there itself: attributes, vertices and materials.

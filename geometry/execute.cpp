@@ -10,6 +10,35 @@
 namespace tarno {
 namespace {
 
+// About as many as fit in the caches of one processor, with their vertices and calls.
+constexpr int blocks_in_cache = 2048;
+
+// Asks for a block's record to be brought into the cache, ahead of a walk along a long chain that will need it: one
+// block after another comes from memory far from the caches.
+void prefetch_record(const draw_list* block) {
+  if (block == nullptr) return;
+  const block_geometry& geometry = block->geometry;
+  const recorded_state& state = block->state;
+  for (const void* field : {static_cast<const void*>(block), static_cast<const void*>(&geometry.indices),
+                            static_cast<const void*>(&geometry.last[attribute_color]),
+                            static_cast<const void*>(&geometry.inherited), static_cast<const void*>(&state),
+                            static_cast<const void*>(&state.matrix), static_cast<const void*>(&state.matrix[15]),
+                            static_cast<const void*>(&block->mesh), static_cast<const void*>(&block->next)}) {
+    __builtin_prefetch(field);
+  }
+}
+
+// The same for what the record points to: its calls and its vertex store.
+void prefetch_contents(const draw_list* block) {
+  if (block == nullptr) return;
+  if (!block->state.calls.empty()) {
+    const auto* calls = reinterpret_cast<const char*>(block->state.calls.data());
+    const std::size_t bytes = block->state.calls.size() * sizeof(packed_call);
+    for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(calls + offset);
+  }
+  if (const vertex_store* store = block->geometry.store.get()) __builtin_prefetch(store);
+}
+
 vec4 current_value(const block_geometry& geometry, int attribute) {
   if (attribute == attribute_material) return material_color(geometry.material.face, geometry.material.pname);
   return current_state->current_value(attribute);
@@ -67,7 +96,17 @@ void draw_geometry(const block_geometry& geometry) {
 
 void draw_list_execute(const draw_list& first) {
   const recording_pause pause;
+  int walked = 0;
   for (const draw_list* block = &first; block != nullptr; block = block->next.get()) {
+    // Past the blocks that the caches hold, each next one comes from memory: two blocks ahead the record is asked
+    // for, one block ahead what it points to, as each block takes longer than memory does.
+    const draw_list* following = block->next.get();
+    if (walked < blocks_in_cache) {
+      ++walked;
+    } else if (following != nullptr) {
+      prefetch_record(following->next.get());
+      prefetch_contents(following);
+    }
     const block_geometry& geometry = block->geometry;
     if (block->state.stages != 0) replay_recorded_state(block->state);
     const bool drawn = block->mesh && draw_settled(*block->mesh);

@@ -167,11 +167,13 @@ void draw_list_append_chain(const draw_list& first) {
   draw_list_extend();
 }
 
+void draw_list_finish_block(draw_list& block) {
+  const bool open = std::exchange(block.stage, stage_finished) != stage_finished;
+  if (open && !block.geometry.runs.empty()) make_independent(block.geometry);
+}
+
 void draw_list_finish(draw_list& first) {
-  for (draw_list* block = &first; block != nullptr; block = block->next.get()) {
-    const bool open = std::exchange(block->stage, stage_finished) != stage_finished;
-    if (open && !block->geometry.runs.empty()) make_independent(block->geometry);
-  }
+  for (draw_list* block = &first; block != nullptr; block = block->next.get()) draw_list_finish_block(*block);
 }
 
 }  // namespace tarno

@@ -95,6 +95,28 @@ const bool placed_lists_added = add_scenes({
          glDeleteLists(1, 1);
        }
      }},
+    {"long_placed_list_called_again_and_from_a_list",
+     [] {
+       // A pixel a block, and more blocks than a walk finds in the caches, in each quarter: called, called again as
+       // GLES keeps it, and copied into another list that is called twice in batch mode.
+       constexpr int side = 64;
+       use_cells(2 * side, 2 * side);
+       glNewList(1, GL_COMPILE);
+       draw_placed_squares(0, side, side, 0);
+       glEndList();
+       glNewList(2, GL_COMPILE);
+       glCallList(1);
+       glEndList();
+       glCallList(1);
+       glTranslatef(side, 0, 0);
+       glCallList(1);
+       set_batch_mode(true);
+       glTranslatef(-side, side, 0);
+       glCallList(2);
+       glTranslatef(side, 0, 0);
+       glCallList(2);
+       set_batch_mode(false);
+     }},
     {"long_placed_list_made_again",
      [] {
        // A pixel a block, more blocks than the layer keeps spare when a short chain goes.
