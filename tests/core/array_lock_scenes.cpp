@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "tests/geometry/random_elements.h"
 #include "tests/shaders/test_programs.h"
 #include "tests/support/named_call.h"
 #include "tests/support/scene.h"
@@ -383,18 +384,7 @@ class random_passes {
   float fraction() { return static_cast<float>(below(65)) / 64; }
 
   void set_up() {
-    constexpr std::array<std::array<GLubyte, 16>, 2> ramps{
-        {{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255},
-         {0, 0, 0, 255, 64, 0, 64, 255, 0, 64, 64, 255, 64, 64, 0, 255}}};
-    for (int unit = 0; unit < 2; ++unit) {
-      glActiveTexture(GL_TEXTURE0 + unit);
-      glBindTexture(GL_TEXTURE_2D, 1 + unit);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, ramps[unit].data());
-      glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, unit == 0 ? GL_MODULATE : GL_ADD);
-    }
-    glActiveTexture(GL_TEXTURE0);
+    use_two_ramps();
     program_ = make_program(
         "attribute vec4 tint; varying vec4 c;"
         "void main() { c = tint * gl_Color + gl_MultiTexCoord0 * 0.25; gl_Position = ftransform(); }",

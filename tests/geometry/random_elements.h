@@ -14,6 +14,22 @@
 
 namespace tarno {
 
+// Two textures that vary smoothly, on units 0 and 1, the first modulated and the second added.
+inline void use_two_ramps() {
+  const std::array<std::array<GLubyte, 16>, 2> ramps{
+      {{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255},
+       {0, 0, 0, 255, 64, 0, 64, 255, 0, 64, 64, 255, 64, 64, 0, 255}}};
+  for (int unit = 0; unit < 2; ++unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, 1 + unit);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, ramps[unit].data());
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, unit == 0 ? GL_MODULATE : GL_ADD);
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
 // Blocks of glArrayElement at random, on arrays of the layouts that are read quickly and of others, tightly packed or
 // in wider elements, with pointers, enables and the state that reads them changed between blocks and colours and
 // texture coordinates now and then given in a block. The elements lie on a circle, so that each block of rising
@@ -28,7 +44,7 @@ class random_elements {
   explicit random_elements(unsigned seed) : random_(seed) {}
 
   void run() {
-    use_ramps();
+    use_two_ramps();
     glEnable(GL_LIGHT0);
     glEnable(GL_COLOR_MATERIAL);
     glFogf(GL_FOG_MODE, GL_LINEAR);
@@ -54,22 +70,6 @@ class random_elements {
     int before = 0;
     int after = 0;
   };
-
-  // Two textures that vary smoothly, the first modulated and the second added.
-  static void use_ramps() {
-    const std::array<std::array<GLubyte, 16>, 2> ramps{
-        {{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255},
-         {0, 0, 0, 255, 64, 0, 64, 255, 0, 64, 64, 255, 64, 64, 0, 255}}};
-    for (int unit = 0; unit < 2; ++unit) {
-      glActiveTexture(GL_TEXTURE0 + unit);
-      glBindTexture(GL_TEXTURE_2D, 1 + unit);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, ramps[unit].data());
-      glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, unit == 0 ? GL_MODULATE : GL_ADD);
-    }
-    glActiveTexture(GL_TEXTURE0);
-  }
 
   int below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
   bool chance(int one_in) { return below(one_in) == 0; }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "tests/shaders/test_programs.h"
 #include "tests/support/scene.h"
 
 namespace tarno {
@@ -105,18 +106,10 @@ void under_the_environment() {
 
 // Without enabling anything, and with the environment asking for textures too: the sampler decides.
 void in_an_application_program() {
-  const char* texts[] = {
-      "void main() { gl_TexCoord[0] = gl_MultiTexCoord0; gl_Position = ftransform(); }",
-      "uniform sampler2D image;"
-      "void main() { gl_FragColor = texture2D(image, gl_TexCoord[0].st) + vec4(0.0, 0.25, 0.0, 0.0); }"};
-  const GLuint program = glCreateProgram();
-  for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &texts[stage == GL_FRAGMENT_SHADER], nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-  }
-  glLinkProgram(program);
+  const GLuint program =
+      make_program("void main() { gl_TexCoord[0] = gl_MultiTexCoord0; gl_Position = ftransform(); }",
+                   "uniform sampler2D image;"
+                   "void main() { gl_FragColor = texture2D(image, gl_TexCoord[0].st) + vec4(0.0, 0.25, 0.0, 0.0); }");
   glUseProgram(program);
   draw_every_texture();
   glUseProgram(0);
