@@ -42,9 +42,6 @@ struct framebuffer_state {
   int fbo_scratch_width = 0;
   int fbo_scratch_height = 0;
 
-  // A texture without an image, attached where desktop GL has an image that it can't draw into, so that GLES agrees.
-  GLuint fbo_empty_texture = 0;
-
   // The offscreen framebuffer that stands for the window; all 0 when there is none.
   GLuint main_fbo = 0;
   GLuint main_fbo_texture = 0;

@@ -82,7 +82,7 @@ struct texture_state {
   std::array<GLuint, texture_unit_capacity> gles_bound_texture{};  // on GL_TEXTURE_2D
   int texture_units_dirty = 0;                                     // the units below this are bound at the next draw
   bool mipmap_filter_requested = false;
-  GLuint empty_gles_texture = 0;  // without an image, for a program to sample an incomplete texture through
+  GLuint empty_gles_texture = 0;  // that never gets an image
 };
 
 }  // namespace tarno

@@ -134,14 +134,7 @@ attached_image scratch_level_of(const attached_image& base, int level) {
   return {state.fbo_scratch_texture, width, height, fbo_attachment{0, width, height}};
 }
 
-attached_image empty_stand_in() {
-  GLuint& texture = current_state->fbo_empty_texture;
-  if (texture == 0) {
-    texture = generate_gles_texture();
-    const scoped_gles_texture made(texture);  // a name becomes a texture when it is first bound
-  }
-  return {texture, 0, 0, fbo_attachment{}};
-}
+attached_image empty_stand_in() { return {empty_gles_texture(), 0, 0, fbo_attachment{}}; }
 
 // GLES attaches only level 0 of a texture: the scratch texture stands in for a level above it, and a texture without
 // an image where desktop GL can't draw into the level. A texture without level 0 is that, and takes its image when it

@@ -7,6 +7,7 @@
 #include "geometry/recording.h"
 #include "geometry/state_records.h"
 #include "textures/framebuffers.h"
+#include "textures/image_texture.h"
 #include "textures/texture_levels.h"
 #include "textures/texture_parameters.h"
 
@@ -79,13 +80,16 @@ bool keeps_its_target(GLuint name, GLenum target) {
 // Proxies and cube faces are targets of uploads and queries, never of a binding.
 bool is_bind_target(GLenum target) { return std::ranges::find(slot_targets, target) != slot_targets.end(); }
 
+}  // namespace
+
 GLuint empty_gles_texture() {
   GLuint& name = current_state->empty_gles_texture;
-  if (name == 0) name = generate_gles_texture();
+  if (name == 0) {
+    name = generate_gles_texture();
+    const scoped_gles_texture made(name);  // a name becomes a texture when it is first bound
+  }
   return name;
 }
-
-}  // namespace
 
 texture_slot slot_of_target(GLenum target) {
   switch (target) {

@@ -46,6 +46,10 @@ texture_object& bound_texture_of(GLenum target);
 // The same, but null for a default texture that nothing has used yet.
 texture_object* find_bound_texture(GLenum target);
 
+// A GLES texture that never gets an image: what a program samples for an incomplete texture, and what a framebuffer
+// attaches where desktop GL can't draw, so that GLES agrees.
+GLuint empty_gles_texture();
+
 // Whether GLES has an image of the level, of the first face.
 inline bool holds_in_gles(const texture_object& texture, int level) {
   return (texture.levels[level].filled_faces & 1U) != 0;
